@@ -1,0 +1,97 @@
+#include "platform/base/files.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/base/errors.h"
+#include "platform/base/format.h"
+#include "platform/base/scope_exit.h"
+
+namespace Mirel::Platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Fail(std::string_view verb, const fs::path& path, std::error_code reason) {
+    throw IoError(Format("Cannot {0} {1}: {2}", verb, path.string(), reason.message()));
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, 0666)) {
+        Check(_descriptor, "open");
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    Bytes ReadAll() {
+        Bytes bytes;
+        std::array<char, 65536> chunk;
+        while (const size_t count = Check(TEMP_FAILURE_RETRY(read(_descriptor, chunk.data(), chunk.size())), "read")) {
+            bytes.append(chunk.data(), count);
+        }
+        return bytes;
+    }
+
+    void WriteAll(ByteView bytes) {
+        while (!bytes.empty()) {
+            bytes.remove_prefix(Check(TEMP_FAILURE_RETRY(write(_descriptor, bytes.data(), bytes.size())), "write"));
+        }
+    }
+
+    void Sync() { Check(fsync(_descriptor), "write"); }
+
+private:
+    size_t Check(ssize_t result, std::string_view verb) const {
+        if (result < 0) Fail(verb, _path, {errno, std::generic_category()});
+        return static_cast<size_t>(result);
+    }
+
+    fs::path _path;
+    int _descriptor;
+};
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : "."; }
+
+OpenFile CreateFile(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(FolderOf(path), error);
+    if (error) Fail("create the folder of", path, error);
+    return {path, O_WRONLY | O_CREAT | O_TRUNC};
+}
+
+}  // namespace
+
+Bytes ReadFile(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
+
+void WriteFile(const fs::path& path, ByteView bytes) { CreateFile(path).WriteAll(bytes); }
+
+void WriteFileAtomically(const fs::path& path, ByteView bytes) {
+    const fs::path draft = fs::path(path) += ".new";
+    std::error_code error;
+    const ScopeExit removeDraft([&] { fs::remove(draft, error); });
+
+    OpenFile file = CreateFile(draft);
+    file.WriteAll(bytes);
+    file.Sync();
+    fs::rename(draft, path, error);
+    if (error) Fail("replace", path, error);
+    OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+bool IsContainedPath(std::string_view path) {
+    using namespace std::string_view_literals;
+    if (path.find_first_of("\\\0"sv) != std::string_view::npos) return false;
+    return std::ranges::none_of(Split(path, '/'), [](std::string_view segment) {
+        return segment.empty() || segment == "." || segment == "..";
+    });
+}
+
+}  // namespace Mirel::Platform
