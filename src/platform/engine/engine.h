@@ -1,0 +1,168 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/base/delegate.h"
+#include "platform/base/type_name.h"
+#include "platform/engine/slots.h"
+
+namespace Mirel::Platform {
+
+class Clock;
+class Mailbox;
+class Scene;
+
+/// What a host must decide before there can be an engine. Everything else it hands over with `Engine::Provide`.
+struct EngineSetup {
+    std::string appFolder;   ///< Read-only: the files shipped inside the app.
+    std::string dataFolder;  ///< Writable, and kept between runs.
+    std::shared_ptr<Clock> clock;
+    Callback<std::string_view> errorLog;  ///< Called by one thread at a time. Standard error when empty.
+};
+
+/// The places in a frame where the layers above the engine do their work, in the order in which they come.
+enum class FramePhase {
+    Input,        ///< After the first-frame hooks.
+    InputFilter,  ///< Before the frame steps.
+    Completions,  ///< After the frame steps.
+    Animation,    ///< Before the late steps.
+    Layout,       ///< After the routines and the deferred destruction.
+    Draw,
+    Persist,
+};
+
+/// One run of the app. It owns the scene, the clocks and all process-wide state, so destroying it is as final as a
+/// kill: no hook runs and nothing is saved.
+///
+/// Main thread only, except where a member says otherwise.
+class Engine {
+public:
+    /// The new engine is the current one.
+    explicit Engine(EngineSetup setup);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    /// The engine that the runtime's static calls work on. Throws `StateError` when there is none. Any thread.
+    static Engine& Current() {
+        Engine* engine = TryCurrent();
+        if (!engine) ThrowNoEngine();
+        return *engine;
+    }
+    static Engine* TryCurrent() { return _current.load(std::memory_order_acquire); }
+
+    /// For a process that plays several devices in turn.
+    void MakeCurrent() { _current = this; }
+
+    /// This run's one `T`, default-constructed on first use. Singletons and static classes keep their state here.
+    template <class T>
+    T& State() {
+        if (T* state = _slots.Find<T>()) [[likely]]
+            return *state;
+        return _slots.Put(std::make_shared<T>());
+    }
+
+    /// Hands over the host's implementation of an interface: the device, the network, an outside package.
+    template <class T>
+    void Provide(std::type_identity_t<std::shared_ptr<T>> implementation) {
+        if (!implementation) throw NullError("No " + SimpleTypeName(typeid(T)) + " was given");
+        _slots.Put(std::move(implementation));
+    }
+
+    /// What was provided or created as `T`, or null. Any thread.
+    template <class T>
+    T* Find() const {
+        return _slots.Find<T>();
+    }
+
+    /// The same for something the caller cannot do without. Throws `StateError` when the host provides none.
+    template <class T>
+    T& Require() const {
+        if (T* found = Find<T>()) return *found;
+        throw StateError("The host provides no " + SimpleTypeName(typeid(T)));
+    }
+
+    /// Runs one frame.
+    void Step();
+
+    /// Has `work` done in that phase of every frame from now on. What it throws is logged.
+    void EveryFrame(FramePhase phase, Action work);
+
+    Scene& GetScene();
+    const std::shared_ptr<Mailbox>& MainThread() const;
+    const Clock& GetClock() const;
+    const std::string& AppFolder() const;
+    const std::string& DataFolder() const;
+
+    /// The number of the frame that is running or ran last; the first is 1.
+    uint64_t FrameCount() const { return _frameCount; }
+    /// Scaled seconds: from the last frame to this one, and from the launch to this frame. Pauses do not count.
+    float DeltaTime() const { return _deltaTime; }
+    float Time() const { return static_cast<float>(_time); }
+    /// Seconds from the last frame to this one, whatever the time scale.
+    float UnscaledDeltaTime() const { return _unscaledDeltaTime; }
+    /// Real seconds since the launch, read from the clock at each call.
+    float RealTime() const;
+
+    float TimeScale() const { return _timeScale; }
+    /// Takes effect at the next frame. Throws `RangeError` unless `scale` is finite and not negative.
+    void SetTimeScale(float scale);
+
+    /// How many frames a second the host should run.
+    int TargetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int framesPerSecond);
+
+    /// The host's news for the components. Only changes are passed on, and quitting only once.
+    void NotifyFocus(bool focused);
+    void NotifyPause(bool paused);
+    void NotifyQuit();
+
+    /// Asks the host to call `NotifyQuit` and end the run after this frame.
+    void RequestQuit() { _quitRequested = true; }
+    bool QuitRequested() const { return _quitRequested; }
+
+private:
+    friend void LogError(std::string_view text);
+    struct Parts;
+
+    [[noreturn]] static void ThrowNoEngine();
+    void AdvanceClocks();
+    void RunPhase(FramePhase phase);
+
+    static std::atomic<Engine*> _current;
+
+    Slots _slots;
+    std::unique_ptr<Parts> _parts;
+    uint64_t _frameCount = 0;
+    double _time = 0;
+    float _deltaTime = 0;
+    float _unscaledDeltaTime = 0;
+    float _timeScale = 1;
+    int _targetFrameRate = 60;
+    bool _stepping = false;
+    bool _focused = true;
+    bool _paused = false;
+    bool _quitRequested = false;
+    bool _quitNotified = false;
+};
+
+/// Writes to the current engine's error log, or to standard error when there is no engine. Any thread.
+void LogError(std::string_view text);
+
+/// Runs `work`, and logs what it throws instead of passing it on. Answers whether it ran to its end.
+template <class Work>
+bool Guarded(Work&& work) {
+    try {
+        work();
+        return true;
+    } catch (...) {
+        LogError(DescribeCurrentException());
+        return false;
+    }
+}
+
+}  // namespace Mirel::Platform

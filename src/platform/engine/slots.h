@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace Mirel::Platform {
+
+/// At most one object of each type, found in constant time and destroyed in the reverse order of arrival.
+///
+/// Only the main thread adds. The table never moves, so any thread may look into it.
+class Slots {
+public:
+    Slots() = default;
+    Slots(const Slots&) = delete;
+    Slots& operator=(const Slots&) = delete;
+    ~Slots() { Clear(); }
+
+    template <class T>
+    T* Find() const {
+        return static_cast<T*>(_table[IndexOf<T>()].load(std::memory_order_acquire));
+    }
+
+    /// An object that this one replaces stays alive, since somebody may still be using it.
+    template <class T>
+    T& Put(std::shared_ptr<T> object) {
+        T& stored = *object;
+        _owned.push_back({IndexOf<T>(), std::move(object)});
+        _table[IndexOf<T>()].store(&stored, std::memory_order_release);
+        return stored;
+    }
+
+    void Clear();
+
+private:
+    static constexpr size_t Capacity = 4096;
+
+    struct Entry {
+        size_t index;
+        std::shared_ptr<void> object;
+    };
+
+    template <class T>
+    static size_t IndexOf() {
+        static const size_t index = AssignIndex(typeid(T));
+        return index;
+    }
+    static size_t AssignIndex(const std::type_info& type);
+
+    std::array<std::atomic<void*>, Capacity> _table{};
+    std::vector<Entry> _owned;
+};
+
+}  // namespace Mirel::Platform
