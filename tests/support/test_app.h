@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/base/signal.h"
+#include "platform/engine/engine.h"
+#include "tests/support/folders.h"
+#include "tests/support/manual_clock.h"
+#include "tests/support/test_device.h"
+
+namespace Mirel::Testing {
+
+/// The secrets in the configuration record that every `TestApp` starts with.
+inline constexpr std::string_view TestApiSecret = "test-api-secret";
+inline constexpr std::string_view TestEncryptKey = "0123456789abcdef";
+
+/// The app installed on one device: it can be launched, stepped on a manual clock, killed and launched again.
+///
+/// Its built-in resources are the project's own plus a configuration record. A launch gives an engine with an empty
+/// scene. An error in the engine's log fails the test unless the test takes it.
+class TestApp {
+public:
+    enum class Start { Launched, Stopped };
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    explicit TestApp(Start start = Start::Launched);
+    ~TestApp();
+
+    void Launch();
+    /// Ends the run with no warning: what was not written by now is lost.
+    void Kill();
+    void Relaunch();
+
+    /// The running engine, which this makes the current one.
+    Platform::Engine& GetEngine();
+
+    /// Moves the clock on and runs one frame.
+    void Step(double seconds = FrameSeconds);
+    void StepFrames(int count);
+    void RunFor(double seconds, double frameSeconds = FrameSeconds);
+    /// Steps until `done` holds, and answers false if it still does not after `seconds`.
+    [[nodiscard]] bool RunUntil(const Platform::Delegate<bool()>& done, double seconds = 30);
+
+    std::filesystem::path AppFolder() const { return _folder.Path() / "app"; }
+    std::filesystem::path DataFolder() const { return _folder.Path() / "data"; }
+    /// Adds or replaces a built-in resource. `file` has its extension.
+    void WriteResource(std::string_view file, std::string_view contents) const;
+
+    /// What the engine has logged since the last call.
+    std::vector<std::string> TakeErrors();
+
+    /// Raised at each launch, before anything runs: the place to provide or replace a piece of the outside world.
+    Platform::Signal<Platform::Engine&> onLaunch;
+
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::shared_ptr<TestDevice> device = std::make_shared<TestDevice>();
+
+private:
+    TemporaryFolder _folder;
+    std::mutex _errorsMutex;
+    std::vector<std::string> _errors;
+    std::unique_ptr<Platform::Engine> _engine;
+};
+
+}  // namespace Mirel::Testing
