@@ -17,7 +17,7 @@ struct TestDevice final : Platform::Device {
                                 .appVersion = "1.0.0",
                                 .uniqueId = "test-device",
                                 .model = "Test Phone",
-                                .operatingSystem = "Android 14",
+                                .operatingSystem = "Android OS 14 / API-34 (test)",
                                 .memoryMegabytes = 6144,
                                 .processorMegahertz = 2400};
     bool online = true;

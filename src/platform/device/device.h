@@ -35,6 +35,9 @@ public:
 
     virtual void OpenUrl(std::string_view url) = 0;
     virtual void SetClipboard(std::string_view text) = 0;
+
+    /// The system's one plain vibration. A device without a motor does nothing.
+    virtual void Vibrate() {}
 };
 
 }  // namespace Mirel::Platform
