@@ -5,7 +5,7 @@
 #include <boost/describe/enum.hpp>
 
 #include "platform/engine/engine.h"
-#include "platform/engine/geometry.h"
+#include "platform/engine/screen_size.h"
 
 namespace Mirel::Platform {
 
@@ -13,10 +13,12 @@ enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, 
 BOOST_DESCRIBE_ENUM(ScreenOrientation, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation)
 
 /// The screen, in pixels from its lower left corner. The host writes what it is; the app writes how it may turn.
-struct Screen {
-    static Screen& Current() { return Engine::Current().State<Screen>(); }
-
-    Vector2 Size() const { return {width, height}; }
+struct Screen : ScreenSize {
+    static Screen& Current() {
+        Engine& engine = Engine::Current();
+        if (!engine.Find<ScreenSize>()) engine.Provide<ScreenSize>(std::make_shared<Screen>());
+        return static_cast<Screen&>(engine.Require<ScreenSize>());
+    }
 
     /// Sets the size, with all of it safe.
     void Resize(int newWidth, int newHeight) {
@@ -31,8 +33,6 @@ struct Screen {
         if (!autoRotates) orientation = requested;
     }
 
-    int width = 1080;
-    int height = 1920;
     Rect safeArea{0, 0, 1080, 1920};  ///< What no notch or system bar covers.
     ScreenOrientation orientation = ScreenOrientation::Portrait;
 
