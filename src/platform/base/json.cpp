@@ -57,13 +57,10 @@ JsonNode::JsonNode(std::shared_ptr<const Document> document, const json::value& 
     : _document(std::move(document)), _value(&value) {}
 
 JsonNode JsonNode::Parse(std::string_view text, std::string source) {
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-
     json::parse_options options;
     options.max_depth = MaxDepth;
     json::error_code error;
-    json::value root = json::parse(text, error, {}, options);
+    json::value root = json::parse(WithoutByteOrderMark(text), error, {}, options);
     if (error) throw DataError(Format("{0}: not valid JSON: {1}", source, error.message()));
     const auto document = std::make_shared<const Document>(Document{std::move(source), std::move(root)});
     return {document, document->root};

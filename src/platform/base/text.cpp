@@ -31,6 +31,11 @@ std::string_view Trim(std::string_view text) {
     return text.substr(first, text.find_last_not_of(Blank) - first + 1);
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
+    return text.substr(text.starts_with(Mark) ? Mark.size() : 0);
+}
+
 std::string ToLower(std::string_view text) {
     std::string result(text);
     for (char& c : result) {

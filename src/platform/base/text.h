@@ -21,6 +21,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 /// `text` without the white space around it. It points into `text`.
 std::string_view Trim(std::string_view text);
 
+/// `text` without the mark that some editors put before UTF-8. It points into `text`.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 /// `text` with its ASCII letters in lower case.
 std::string ToLower(std::string_view text);
 

@@ -1,0 +1,26 @@
+#include "sdk/core/utils_log.h"
+
+#include "platform/engine/engine.h"
+#include "platform/packages/crash_reporter.h"
+
+namespace MirelSDK {
+
+void UtilsLog::SendLog(std::string_view text) noexcept {
+    try {
+        E(text);
+        if (auto* reporter = Engine::Current().Find<CrashReporter>()) reporter->RecordException(text);
+    } catch (...) {
+        return;  // A failure to report a failure has nowhere to go.
+    }
+}
+
+void UtilsLog::Conceal(std::string_view secret) {
+    if (DebugLog* sink = Sink()) sink->Conceal(secret);
+}
+
+DebugLog* UtilsLog::Sink() {
+    const Engine* engine = Engine::TryCurrent();
+    return engine ? engine->Find<DebugLog>() : nullptr;
+}
+
+}  // namespace MirelSDK

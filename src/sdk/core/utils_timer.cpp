@@ -1,0 +1,31 @@
+#include "sdk/core/utils_timer.h"
+
+#include <algorithm>
+
+namespace MirelSDK {
+
+Action UtilsTimer::AddDelegate(Callback<float> action, float interval, int32_t repeatTimes) {
+    if (!action || repeatTimes <= 0) return _emptyCallback;
+    _timerInfos.push_back(std::make_shared<TimerInfo>(TimerInfo{std::move(action), interval, repeatTimes}));
+    return [registered = std::weak_ptr(_timerInfos.back())] {
+        if (const auto info = registered.lock()) info->Deleted = true;
+    };
+}
+
+void UtilsTimer::OnFrame() {
+    const float dt = Engine::Current().DeltaTime();
+    // By index: what a callback registers takes part in this same pass.
+    for (size_t i = 0; i < _timerInfos.size(); ++i) {
+        TimerInfo& info = *_timerInfos[i];
+        if (info.Deleted) continue;
+        info.ElapsedTime += dt;
+        if (info.Interval <= info.ElapsedTime) {
+            info.ElapsedTime = 0;
+            info.Callback.CallHeld(std::max(info.Interval, dt));
+            if (++info.RepeatTimes >= info.MaxRepeatTimes) info.Deleted = true;
+        }
+    }
+    std::erase_if(_timerInfos, [](const auto& info) { return info->Deleted; });
+}
+
+}  // namespace MirelSDK
