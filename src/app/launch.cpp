@@ -1,15 +1,23 @@
 #include "app/launch.h"
 
+#include "app/game_root.h"
+#include "platform/content/built_in_resources.h"
 #include "platform/content/component_registry.h"
+#include "platform/content/object_template.h"
 #include "platform/engine/camera.h"
 #include "platform/media/audio_source.h"
 
 namespace Mirel::App {
 
 void RegisterComponents() {
-    auto& registry = Platform::ComponentRegistry::Current();
-    registry.Add<Platform::Transform>();
-    registry.Add<Platform::Camera, Platform::AudioSource>();
+    auto& registry = ComponentRegistry::Current();
+    registry.Add<Camera, AudioSource>();
+    registry.Add<GameRoot>();
+}
+
+void Launch() {
+    RegisterComponents();
+    BuiltInResources::Current().Require<SceneFile>("Scenes/Startup")->Open();
 }
 
 }  // namespace Mirel::App
