@@ -10,7 +10,6 @@
 
 #include "platform/base/errors.h"
 #include "platform/base/format.h"
-#include "platform/base/scope_exit.h"
 
 namespace Mirel::Platform {
 
@@ -36,6 +35,19 @@ public:
         std::array<char, 65536> chunk;
         while (const size_t count = Check(TEMP_FAILURE_RETRY(read(_descriptor, chunk.data(), chunk.size())), "read")) {
             bytes.append(chunk.data(), count);
+        }
+        return bytes;
+    }
+
+    Bytes ReadPart(uint64_t offset, uint64_t size) {
+        const uint64_t length = Check(lseek(_descriptor, 0, SEEK_END), "read");
+        Bytes bytes(std::min(size, length - std::min(offset, length)), '\0');
+        for (size_t filled = 0; filled < bytes.size();) {
+            const auto at = static_cast<off_t>(offset + filled);
+            const size_t count =
+                Check(TEMP_FAILURE_RETRY(pread(_descriptor, &bytes[filled], bytes.size() - filled, at)), "read");
+            if (count == 0) bytes.resize(filled);
+            filled += count;
         }
         return bytes;
     }
@@ -71,19 +83,42 @@ OpenFile CreateFile(const fs::path& path) {
 
 Bytes ReadFile(const fs::path& path) { return OpenFile(path, O_RDONLY).ReadAll(); }
 
+Bytes ReadFilePart(const fs::path& path, uint64_t offset, uint64_t size) {
+    return OpenFile(path, O_RDONLY).ReadPart(offset, size);
+}
+
 void WriteFile(const fs::path& path, ByteView bytes) { CreateFile(path).WriteAll(bytes); }
 
 void WriteFileAtomically(const fs::path& path, ByteView bytes) {
-    const fs::path draft = fs::path(path) += ".new";
-    std::error_code error;
-    const ScopeExit removeDraft([&] { fs::remove(draft, error); });
+    FileDraft draft(path);
+    draft.Append(bytes);
+    draft.Commit();
+}
 
-    OpenFile file = CreateFile(draft);
-    file.WriteAll(bytes);
-    file.Sync();
-    fs::rename(draft, path, error);
-    if (error) Fail("replace", path, error);
-    OpenFile(FolderOf(path), O_RDONLY | O_DIRECTORY).Sync();
+struct FileDraft::Open {
+    explicit Open(fs::path draftPath) : path(std::move(draftPath)), file(CreateFile(path)) {}
+
+    fs::path path;
+    OpenFile file;
+    bool committed = false;
+};
+
+FileDraft::FileDraft(fs::path path) : _path(std::move(path)), _open(std::make_unique<Open>(_path.string() + ".new")) {}
+
+FileDraft::~FileDraft() {
+    std::error_code ignored;
+    if (!_open->committed) fs::remove(_open->path, ignored);
+}
+
+void FileDraft::Append(ByteView bytes) { _open->file.WriteAll(bytes); }
+
+void FileDraft::Commit() {
+    _open->file.Sync();
+    std::error_code error;
+    fs::rename(_open->path, _path, error);
+    if (error) Fail("replace", _path, error);
+    _open->committed = true;
+    OpenFile(FolderOf(_path), O_RDONLY | O_DIRECTORY).Sync();
 }
 
 bool IsContainedPath(std::string_view path) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/base/signal.h"
+#include "platform/content/content_manifest.h"
+
+namespace Mirel::Platform {
+
+/// The content on the device: the folder "content" of the data folder, with one manifest and the bundles it lists.
+///
+/// The disk is not trusted. The manifest's signature is checked when it is first needed, and an asset's fingerprint
+/// each time it is read. Main thread only.
+class ContentStore {
+public:
+    static ContentStore& Current();
+
+    /// The installed release. It is empty when there is none or it does not verify, which is logged.
+    const ContentManifest& Manifest();
+
+    /// The bytes of an asset of the installed release. Throws `DataError` or `IoError` unless they are intact.
+    Bytes Read(std::string_view path);
+
+    /// Where a bundle of any release belongs.
+    std::string PathOf(const Bundle& bundle) const;
+
+    /// Makes a release the installed one in a single step, then deletes the files that it has no use for. Its bundles
+    /// must be in place. Throws, and changes nothing, when the file does not verify, is older or cannot be stored.
+    void Install(ByteView manifestFile);
+
+    /// The key that content must be signed with. Throws `DataError` when the app was built without one.
+    static Bytes PublicKey();
+
+    /// Raised when another release has become the installed one.
+    Signal<> onInstalled;
+
+private:
+    void DeleteUnusedFiles();
+
+    std::optional<ContentManifest> _manifest;
+};
+
+}  // namespace Mirel::Platform

@@ -1,0 +1,140 @@
+#include "platform/content/content_updater.h"
+
+#include "platform/base/format.h"
+#include "platform/content/bundle_audit.h"
+#include "platform/content/bundle_downloads.h"
+#include "platform/content/content_store.h"
+#include "platform/engine/engine.h"
+#include "platform/net/https_client.h"
+
+namespace Mirel::Platform {
+
+namespace {
+
+constexpr float StallSeconds = 30;
+
+}  // namespace
+
+ContentUpdater::ContentUpdater() {
+    Engine::Current().EveryFrame(FramePhase::Completions, {this, &ContentUpdater::AdvanceAll});
+}
+
+ContentUpdater& ContentUpdater::Current() { return Engine::Current().State<ContentUpdater>(); }
+
+template <class Operation>
+std::shared_ptr<Operation> ContentUpdater::Start(Advance<Operation> advance, Completed<Operation> completed) {
+    const auto operation = std::make_shared<Operation>();
+    _running.emplace_back([operation, advance = std::move(advance), completed = std::move(completed)]() mutable {
+        bool finished = false;
+        const bool sound = Guarded([&] { finished = advance(*operation); });
+        if (sound && !finished) return false;
+
+        advance = nullptr;  // Its transfers and unfinished files must be gone before anyone can start others.
+        operation->status = sound ? OperationStatus::Succeeded : OperationStatus::Failed;
+        if (sound) operation->progress = 1;
+        if (completed) Guarded([&] { completed(*operation); });
+        return true;
+    });
+    return operation;
+}
+
+template <class Operation>
+void ContentUpdater::Fetch(std::string file, uint64_t maxSize, Callback<Operation&, ByteView> use,
+                           Completed<Operation> completed) {
+    auto advance = [=, this, transfer = std::shared_ptr<HttpsTransfer>()](Operation& operation) mutable {
+        if (!transfer) transfer = HttpsClient::Current().Start(RequestFor(file, maxSize));
+        if (!HasArrived(*transfer)) return false;
+        use(operation, transfer->Body());
+        return true;
+    };
+    Start<Operation>(std::move(advance), std::move(completed));
+}
+
+void ContentUpdater::Initialize(Completed<ContentOperation> completed) {
+    const auto advance = [](ContentOperation&) {
+        ContentStore::Current().Manifest();
+        return true;
+    };
+    Start<ContentOperation>(advance, std::move(completed));
+}
+
+void ContentUpdater::CheckVersion(Completed<VersionCheck> completed) {
+    const auto compare = [](VersionCheck& check, ByteView file) {
+        check.offered = ContentVersion::Read(file, ContentStore::PublicKey());
+        const uint64_t installed = ContentStore::Current().Manifest().version;
+        if (check.offered.number < installed) {
+            throw DataError(Format("The server offers content {0}, which is older than the installed {1}",
+                                   check.offered.number, installed));
+        }
+        if (check.offered.number > installed) check.downloadSize = static_cast<int64_t>(check.offered.manifestSize);
+    };
+    _newerManifestFile.clear();
+    Fetch<VersionCheck>(std::string(ContentVersion::FileName), ContentVersion::MaxFileSize, compare,
+                        std::move(completed));
+}
+
+void ContentUpdater::DownloadManifest(const VersionCheck& check, Completed<ContentOperation> completed) {
+    const auto keep = [this, number = check.offered.number](ContentOperation&, ByteView file) {
+        if (ContentManifest::Read(file, ContentStore::PublicKey()).version != number) {
+            throw DataError(Format("The manifest of content {0} is that of another release", number));
+        }
+        _newerManifestFile = file;
+    };
+    Fetch<ContentOperation>(check.offered.ManifestFileName(), check.offered.manifestSize, keep, std::move(completed));
+}
+
+void ContentUpdater::QuerySize(Completed<SizeQuery> completed) {
+    auto advance = [newer = std::exchange(_newerManifestFile, {}),
+                    audit = std::shared_ptr<BundleAudit>()](SizeQuery& query) mutable {
+        ContentStore& store = ContentStore::Current();
+        if (!audit) {
+            audit = std::make_shared<BundleAudit>(
+                newer.empty() ? store.Manifest().bundles : ContentManifest::Read(newer, store.PublicKey()).bundles);
+        }
+        if (!audit->Advance()) return false;
+
+        query.changed = audit->Lacking();
+        for (const Bundle& bundle : query.changed) query.downloadSize += static_cast<int64_t>(bundle.fingerprint.size);
+        if (!query.changed.empty()) {
+            query.manifestFile = std::move(newer);
+        } else if (!newer.empty()) {
+            store.Install(newer);
+        }
+        return true;
+    };
+    Start<SizeQuery>(std::move(advance), std::move(completed));
+}
+
+std::shared_ptr<const ContentOperation> ContentUpdater::Download(SizeQuery query,
+                                                                 Completed<ContentOperation> completed) {
+    const auto requestFor = [this](const Bundle& bundle) {
+        return RequestFor(bundle.FileName(), bundle.fingerprint.size);
+    };
+    auto advance = [downloads = std::make_shared<BundleDownloads>(std::move(query.changed), requestFor),
+                    newer = std::move(query.manifestFile)](ContentOperation& operation) {
+        const bool finished = downloads->Advance();
+        operation.progress = downloads->Progress();
+        if (finished && !newer.empty()) ContentStore::Current().Install(newer);
+        return finished;
+    };
+    return Start<ContentOperation>(std::move(advance), std::move(completed));
+}
+
+HttpsRequest ContentUpdater::RequestFor(std::string_view file, uint64_t maxSize) const {
+    std::string url = _addressHook ? _addressHook(file) : _baseUrl + std::string(file);
+    if (_logging) fmt::print("Downloading {}\n", url);
+    return {.url = std::move(url), .stallSeconds = StallSeconds, .maxBodyBytes = maxSize};
+}
+
+// Operations that are started meanwhile join the end of the list, and wait for the next frame.
+void ContentUpdater::AdvanceAll() {
+    for (size_t left = _running.size(), at = 0; left > 0; --left) {
+        if (_running[at]()) {
+            _running.erase(_running.begin() + static_cast<ptrdiff_t>(at));
+        } else {
+            ++at;
+        }
+    }
+}
+
+}  // namespace Mirel::Platform
