@@ -1,6 +1,7 @@
 #include "app/game_root.h"
 
 #include "platform/engine/fields.h"
+#include "sdk/assets/resource_hub.h"
 #include "sdk/core/message_dispatch.h"
 #include "sdk/core/timer_hub.h"
 #include "sdk/core/utils_time.h"
@@ -14,6 +15,7 @@ void GameRoot::DescribeFields(Fields& fields) {
 
 void GameRoot::OnFrame() {
     UtilsTime::Update();
+    ResourceHub::AutoRecycleUpdate(Engine::Current().DeltaTime());
     TimerHub::Instance().Update();
 }
 
