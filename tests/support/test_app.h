@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -16,6 +17,9 @@ namespace Mirel::Testing {
 /// The secrets in the configuration record that every `TestApp` starts with.
 inline constexpr std::string_view TestApiSecret = "test-api-secret";
 inline constexpr std::string_view TestEncryptKey = "0123456789abcdef";
+
+/// Downloadable assets: the bytes of each by its path.
+using ContentFiles = std::map<std::string, std::string>;
 
 /// The app installed on one device: it can be launched, stepped on a manual clock, killed and launched again.
 ///
@@ -49,6 +53,19 @@ public:
     /// Adds or replaces a built-in resource. `file` has its extension.
     void WriteResource(std::string_view file, std::string_view contents) const;
 
+    /// Adds or replaces assets in the content on the device, as a finished update would, whether or not the app runs:
+    ///
+    ///     app.InstallContent({{"Assets/Res/Lamp.template", R"({"name": "Lamp"})"}});
+    void InstallContent(const ContentFiles& files);
+
+    /// Puts a release with just these assets in `ContentFolder`, newer than any before, for the app to download.
+    /// Answers the folder of its files.
+    std::filesystem::path PublishContent(const ContentFiles& files);
+    /// What is served at the resource base URL.
+    std::filesystem::path ContentFolder() const { return _folder.Path() / "content"; }
+    /// The private key of this app's content.
+    const std::string& ContentKey();
+
     /// What the engine has logged since the last call.
     std::vector<std::string> TakeErrors();
 
@@ -60,6 +77,9 @@ public:
 
 private:
     TemporaryFolder _folder;
+    std::string _contentKey;
+    uint64_t _contentVersion = 0;
+    ContentFiles _installedContent;
     std::mutex _errorsMutex;
     std::vector<std::string> _errors;
     std::unique_ptr<Platform::Engine> _engine;

@@ -1,0 +1,75 @@
+#include <chrono>
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+#include "platform/base/files.h"
+#include "tools/packer/pack.h"
+
+namespace Mirel::Packer {
+namespace {
+
+struct Options {
+    std::filesystem::path assets, secrets, module, app, content;
+    bool generateSecrets = false;
+    ServerUrls urls;
+    std::string appVersion;
+    uint64_t contentVersion = 0;
+};
+
+// Unlike a counter, the date goes on rising when the output is deleted, and devices refuse a number that falls.
+uint64_t UnixMilliseconds() {
+    using namespace std::chrono;
+    return static_cast<uint64_t>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count());
+}
+
+void Describe(CLI::App& command, Options& options) {
+    command.add_option("--secrets", options.secrets, "The folder with api-secret, encrypt-key and content-key")
+        ->required();
+    command.add_flag("--generate-secrets", options.generateSecrets, "Make those that the folder lacks");
+    auto* assets = command.add_option("--assets", options.assets, "The project's assets folder");
+    assets->check(CLI::ExistingDirectory);
+
+    auto* app = command.add_option("--app", options.app, "Write the app folder here")->needs(assets);
+    command.add_option("--api-url", options.urls.api, "The game server's base URL")->needs(app);
+    command.add_option("--res-url", options.urls.resources, "The URL at which the content is served")->needs(app);
+
+    auto* content = command.add_option("--content", options.content, "Add a release to this content folder");
+    auto* module = command.add_option("--module", options.module, "The game module")->check(CLI::ExistingFile);
+    auto* appVersion = command.add_option("--app-version", options.appVersion, "The app version that it is for");
+    content->needs(assets, module, appVersion);
+    command.add_option("--content-version", options.contentVersion, "Its number; the time in milliseconds by default")
+        ->needs(content);
+}
+
+void Pack(const Options& options) {
+    if (options.generateSecrets) Secrets::Generate().WriteMissing(options.secrets);
+    const Secrets secrets = Secrets::Read(options.secrets);
+
+    if (!options.app.empty()) {
+        PackApp(options.assets, secrets, options.urls, options.app);
+        fmt::print("Packed the app into {}\n", options.app.string());
+    }
+    if (!options.content.empty()) {
+        AssetFiles files = GameAssets(Platform::ReadFile(options.module));
+        files.merge(ReadAssetFiles(options.assets / "content"));
+        const auto folder = ReleaseFolder(options.content, options.appVersion);
+        Release(files, options.contentVersion, secrets.contentKey).Publish(folder);
+        fmt::print("Packed {} assets as content {} into {}\n", files.size(), options.contentVersion, folder.string());
+    }
+}
+
+}  // namespace
+}  // namespace Mirel::Packer
+
+int main(int argc, char** argv) try {
+    using namespace Mirel::Packer;
+    Options options{.contentVersion = UnixMilliseconds()};
+    CLI::App command("Packs the assets and a game module into an app folder and signed content.", "mirel-pack");
+    Describe(command, options);
+    CLI11_PARSE(command, argc, argv);
+    Pack(options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "mirel-pack: {}\n", error.what());
+    return 1;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "tools/packer/release.h"
+#include "tools/packer/secrets.h"
+
+// Turns the project's assets folder into what ships:
+//
+//     resources/                    the app's built-in resources, as they are
+//     config/ProjectConfig.json     the configuration record, without its secrets
+//     config/ServiceConfig.json     the service configuration, in the clear
+//     content/                      the downloadable assets
+
+namespace Mirel::Packer {
+
+/// Addresses to use in place of those in the configuration record. An empty one changes nothing.
+struct ServerUrls {
+    std::string api;
+    std::string resources;
+};
+
+/// Replaces the built-in resources in `appFolder`. The addresses and the API secret go into the set of server
+/// settings that the record selects. It runs an engine of its own, so no other may be running.
+void PackApp(const std::filesystem::path& assetsFolder, const Secrets& secrets, const ServerUrls& urls,
+             const std::filesystem::path& appFolder);
+
+/// A game module and the metadata images that go with it, under the paths that the app loads them from.
+AssetFiles GameAssets(Platform::Bytes gameModule);
+
+}  // namespace Mirel::Packer

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/content/content_manifest.h"
+
+namespace Mirel::Packer {
+
+/// The bytes of each asset by its path, such as "Assets/Res/Locale/en.json".
+using AssetFiles = std::map<std::string, Platform::Bytes>;
+
+/// Every file in and below a folder, by its path from there. A folder that does not exist has none.
+AssetFiles ReadAssetFiles(const std::filesystem::path& folder);
+
+/// The folder, below the one served at the resource base URL, in which one version of the app looks for content.
+std::filesystem::path ReleaseFolder(const std::filesystem::path& contentFolder, std::string_view appVersion);
+
+/// One signed release of the content. The assets of a folder make one bundle, so a change costs players that folder.
+class Release {
+public:
+    /// Throws `ArgumentError` for version 0, and for a path that would leave the content.
+    Release(const AssetFiles& assets, uint64_t version, Platform::ByteView privateKey);
+
+    const Platform::Bytes& ManifestFile() const { return _manifestFile; }
+
+    void WriteBundles(const std::filesystem::path& folder) const;
+
+    /// Writes all that a server needs. The version file comes last and earlier releases' files stay, so a folder that
+    /// is being served is never seen half done.
+    void Publish(const std::filesystem::path& folder) const;
+
+private:
+    Platform::ContentVersion _version;
+    Platform::Bytes _versionFile;
+    Platform::Bytes _manifestFile;
+    std::map<std::string, Platform::Bytes> _bundleFiles;
+};
+
+}  // namespace Mirel::Packer

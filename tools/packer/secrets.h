@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/base/text.h"
+
+namespace Mirel::Packer {
+
+/// What a build needs and the project must not hold. A folder keeps each on one line of a file of its own:
+///
+///     api-secret     shared with the game server
+///     encrypt-key    protects the saves and the service configuration; changing it makes old saves unreadable
+///     content-key    signs the content (32 bytes in Base64); only its public half goes into the app
+struct Secrets {
+    std::string apiSecret;
+    std::string encryptKey;
+    Platform::Bytes contentKey;
+
+    static Secrets Generate();
+
+    /// Throws `IoError` for a file that is missing, and `DataError` for one that is malformed.
+    static Secrets Read(const std::filesystem::path& folder);
+
+    /// Writes the files that the folder lacks, for their owner's eyes only, and never replaces one.
+    void WriteMissing(const std::filesystem::path& folder) const;
+};
+
+}  // namespace Mirel::Packer
