@@ -2,7 +2,7 @@
 
 #include <ctime>
 #include <optional>
-#include <sstream>
+#include <regex>
 
 #include <date/date.h>
 
@@ -30,15 +30,6 @@ uint64_t RealMilliseconds() { return ToInteger<uint64_t>(std::nearbyint(Engine::
 
 using Moment = date::sys_time<chrono::microseconds>;
 
-std::optional<Moment> ParseAs(const std::string& text, const std::string& format) {
-    std::istringstream stream(text);
-    stream.imbue(std::locale::classic());
-    Moment moment;
-    date::from_stream(stream, format.c_str(), moment);
-    if (stream.fail() || stream.peek() != std::istringstream::traits_type::eof()) return std::nullopt;
-    return moment;
-}
-
 Moment FromLocalTime(Moment local) {
     const auto wholeSeconds = chrono::floor<chrono::seconds>(local);
     const std::time_t asIfUtc = wholeSeconds.time_since_epoch().count();
@@ -48,27 +39,24 @@ Moment FromLocalTime(Moment local) {
     return Moment(chrono::seconds(std::mktime(&fields))) + (local - wholeSeconds);
 }
 
-std::optional<Moment> ParseMoment(std::string text) {
-    if (text.ends_with('Z')) text.replace(text.size() - 1, 1, "+00:00");
-    for (const std::string day : {"%F", "%Y/%m/%d"}) {
-        for (const char* time : {"T%T", " %T", "T%R", " %R", ""}) {
-            if (const auto local = ParseAs(text, day + time)) return FromLocalTime(*local);
-            for (const char* offset : {" %Ez", " %z"}) {
-                if (const auto moment = ParseAs(text, day + time + offset)) return moment;
-            }
-        }
-    }
-    return std::nullopt;
-}
+// Not `date::parse`, which reads an uninitialised number when a text stops short of its seconds.
+std::optional<Moment> ParseMoment(const std::string& text) {
+    enum Group { Year = 1, Month, Day, Hour, Minute, Second, Fraction, Zone, OffsetHours, OffsetMinutes };
+    static const std::regex pattern(R"((\d{4})[-/](\d\d?)[-/](\d\d?))"
+                                    R"((?:[T ]([01]?\d|2[0-3]):([0-5]\d)(?::([0-5]\d)(?:\.(\d{1,9}))?)?)?)"
+                                    R"((?: ?(Z|[-+](\d\d)(?::?([0-5]\d))?))?)");
+    std::smatch match;
+    if (!std::regex_match(text, match, pattern)) return std::nullopt;
+    const auto number = [&](Group group) { return ParseNumber<int>(match.str(group)).value_or(0); };
 
-// The parser stops at microseconds, and some servers write more digits.
-std::string WithoutNanoseconds(std::string text) {
-    constexpr size_t Digits = 6;
-    if (const size_t point = text.find('.'); point != std::string::npos) {
-        const size_t end = std::min(text.find_first_not_of("0123456789", point + 1), text.size());
-        if (const size_t kept = point + 1 + Digits; end > kept) text.erase(kept, end - kept);
-    }
-    return text;
+    const auto day = date::year(number(Year)) / number(Month) / number(Day);
+    if (!day.ok()) return std::nullopt;
+    const chrono::microseconds fraction(ParseNumber<int>((match.str(Fraction) + "000000").substr(0, 6)).value_or(0));
+    const Moment written = date::sys_days(day) + chrono::hours(number(Hour)) + chrono::minutes(number(Minute)) +
+                           chrono::seconds(number(Second)) + fraction;
+    if (!match[Zone].matched) return FromLocalTime(written);
+    const auto offset = chrono::hours(number(OffsetHours)) + chrono::minutes(number(OffsetMinutes));
+    return match.str(Zone).starts_with('-') ? written + offset : written - offset;
 }
 
 uint64_t SinceEpoch(int64_t count) {
@@ -111,7 +99,7 @@ uint64_t UtilsTime::TimeSecondsOffsetUtc(int32_t day, int32_t hour) {
 }
 
 uint64_t UtilsTime::ConvertToTimestamp(std::string_view dateTimeString, TimestampUnit unit) {
-    const auto moment = ParseMoment(WithoutNanoseconds(std::string(Trim(dateTimeString))));
+    const auto moment = ParseMoment(std::string(Trim(dateTimeString)));
     if (!moment) return 0;
     const auto span = moment->time_since_epoch();
     if (unit == TimestampUnit::Seconds) return SinceEpoch(chrono::round<chrono::seconds>(span).count());

@@ -25,11 +25,14 @@ UtilsString::Parameters ReadQuery(std::string_view query, size_t mostPieces) {
 
 bool UtilsString::ParseUrlParameters(std::string_view url, Parameters& parameters) {
     // Links in the wild carry blanks and letters beyond ASCII, which the strict parser takes only when escaped.
-    constexpr auto LeftAlone = boost::urls::pchars + boost::urls::grammar::lut_chars("/?#[]%");
+    constexpr auto LeftAlone = boost::urls::pchars + boost::urls::grammar::lut_chars("/?#[]");
     const std::string escaped = boost::urls::encode(Trim(url), LeftAlone);
     const auto parsed = boost::urls::parse_uri(escaped);
-    parameters = parsed ? ReadQuery(std::string(parsed->encoded_query()), std::string::npos) : Parameters{};
-    return parsed.has_value();
+    parameters.clear();
+    if (!parsed) return false;
+    const std::string query = ReplaceAll(std::string(parsed->encoded_query()), "%25", "%");  // Escaped twice above.
+    parameters = ReadQuery(query, std::string::npos);
+    return true;
 }
 
 UtilsString::Parameters UtilsString::ParseQueryString(std::string_view s) {
