@@ -1,4 +1,7 @@
+#include <array>
 #include <functional>
+
+#include <boost/mp11/algorithm.hpp>
 
 #include "bench/figures.h"
 #include "sdk/core/utils_event.h"
@@ -17,11 +20,12 @@ void EventSend(benchmark::State& state) {
     const Testing::TestApp app;
     std::array<int64_t, 8> totals{};
     std::vector<std::function<void(const EventScored&)>> plainListeners;
-    for (int64_t& total : totals) {
-        const auto listener = [&total](const EventScored& event) { total += event.points; };
+    // Eight types of closure, as in a game. Given only one, the compiler would inline it into the bus.
+    boost::mp11::mp_for_each<boost::mp11::mp_iota_c<8>>([&]<class Index>(Index) {
+        const auto listener = [&totals](const EventScored& event) { totals[Index::value] += event.points; };
         MirelSDK::UtilsEvent::Subscribe<EventScored>(listener);
         plainListeners.emplace_back(listener);
-    }
+    });
 
     const auto overTheBus = [] {
         for (int i = 0; i < Sends; ++i) MirelSDK::UtilsEvent::Send(EventScored{.points = i});
