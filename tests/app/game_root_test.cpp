@@ -1,0 +1,54 @@
+#include "app/game_root.h"
+
+#include <gmock/gmock.h>
+
+#include "app/launch.h"
+#include "app/object_pool.h"
+#include "platform/base/format.h"
+#include "sdk/core/message_dispatch.h"
+#include "sdk/core/timer_hub.h"
+#include "sdk/core/utils_time.h"
+#include "tests/support/test_app.h"
+
+namespace Mirel::App {
+namespace {
+
+TEST(GameRootTest, RefreshesTheClockBeforeItTicksTheTimers) {
+    Testing::TestApp app;
+    Launch();
+    app.Step();
+    const uint64_t before = UtilsTime::TimeSeconds();
+    uint64_t seen = 0;
+    TimerHub::Instance().StartTimer(1, [&] { seen = UtilsTime::TimeSeconds(); });
+    app.Step(2);
+    EXPECT_EQ(seen, before + 2);
+}
+
+TEST(GameRootTest, PassesFocusPauseAndQuitOnAsMessages) {
+    using enum MessageCoreType;
+    Testing::TestApp app;
+    Launch();
+    std::string heard;
+    for (const auto key : {Application_Focus, Application_Pause, Application_Quit}) {
+        MessageDispatch::Instance().AddEventListener<bool>(key,
+                                                           [&, key](bool on) { heard += Format("{0}{1} ", key, on); });
+    }
+    Engine& engine = app.GetEngine();
+    for (const bool away : {true, true, false}) {
+        engine.NotifyFocus(!away);
+        engine.NotifyPause(away);
+    }
+    engine.NotifyQuit();
+    EXPECT_EQ(heard, "100False 101True 100True 101False 102True ");
+}
+
+TEST(ObjectPoolTest, KeepsNoMoreThanItsCapacity) {
+    ObjectPool<int> pool(1, nullptr);
+    pool.Recycle(std::make_unique<int>(1));
+    pool.Recycle(std::make_unique<int>(2));
+    EXPECT_EQ(*pool.Get(), 1);
+    EXPECT_EQ(pool.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace Mirel::App
