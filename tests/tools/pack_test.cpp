@@ -1,0 +1,76 @@
+#include "tools/packer/pack.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/base/files.h"
+#include "platform/content/content_store.h"
+#include "sdk/assets/resource_hub.h"
+#include "sdk/codec/utils_encryption.h"
+#include "sdk/core/project_config.h"
+#include "tests/support/test_app.h"
+
+namespace Mirel::Packer {
+namespace {
+
+using namespace MirelSDK;
+using testing::HasSubstr;
+using testing::Not;
+namespace fs = std::filesystem;
+
+struct PackTest : testing::Test {
+    PackTest() {
+        WriteFile(assets / "config/ProjectConfig.json", R"({"version": "RELEASE", "resUrlRelease": "https://res/"})");
+        WriteFile(assets / "config/ServiceConfig.json", R"({"Max": {"appId": "vendor-key"}})");
+        WriteFile(assets / "resources/Locale/en.json", "[]");
+    }
+
+    Testing::TemporaryFolder folder;
+    fs::path assets = folder.Path() / "assets";
+    Testing::TestApp app{Testing::TestApp::Start::Stopped};
+    Secrets secrets = Secrets::Generate();
+};
+
+TEST_F(PackTest, ThePackedAppReadsItsSettingsAndTrustsTheContentPackedWithIt) {
+    PackApp(assets, secrets, {.api = "https://api"}, app.AppFolder());
+    const AssetFiles packed = ReadAssetFiles(app.AppFolder());
+    EXPECT_EQ(packed.size(), 4u);
+    for (const auto& [path, bytes] : packed) {
+        EXPECT_THAT(bytes, Not(HasSubstr("vendor-key")));
+        EXPECT_THAT(bytes, Not(HasSubstr(ToBase64(secrets.contentKey))));
+    }
+
+    app.Launch();
+    EXPECT_EQ(ProjectConfig::Instance().APIUrl(), "https://api");
+    EXPECT_EQ(ProjectConfig::Instance().ResUrl(), "https://res/");
+    EXPECT_EQ(ProjectConfig::Instance().APISecret(), secrets.apiSecret);
+    EXPECT_TRUE(ResourceHub::LoadResources<TextAsset>("Locale/en"));
+    EXPECT_EQ(UtilsEncryption::DecodeString(ResourceHub::LoadResources<TextAsset>("Config/ServiceConfig")->Contents()),
+              R"({"Max":{"appId":"vendor-key"}})");
+    EXPECT_NO_THROW(ContentStore::Current().Install(Release({}, 1, secrets.contentKey).ManifestFile()));
+}
+
+TEST_F(PackTest, WhatWouldFailAtLaunchFailsInThePacker) {
+    EXPECT_THROW(Release({{"../a.txt", ""}}, 1, secrets.contentKey), ArgumentError);
+    EXPECT_THROW(Release({}, 0, secrets.contentKey), ArgumentError);
+    EXPECT_THROW(PackApp(assets, {.encryptKey = "short", .contentKey = secrets.contentKey}, {}, app.AppFolder()),
+                 ArgumentError);
+    WriteFile(assets / "config/ProjectConfig.json", R"({"apiTimeoutDebug": "soon"})");
+    EXPECT_THROW(PackApp(assets, secrets, {}, app.AppFolder()), DataError);
+}
+
+TEST_F(PackTest, SecretsAreMadeOnceAndKeptPrivate) {
+    const fs::path place = folder.Path() / "secrets";
+    EXPECT_THROW(Secrets::Read(place), IoError);
+    secrets.WriteMissing(place);
+    fs::remove(place / "api-secret");
+    Secrets::Generate().WriteMissing(place);
+
+    const Secrets read = Secrets::Read(place);
+    EXPECT_NE(read.apiSecret, secrets.apiSecret);
+    EXPECT_EQ(read.encryptKey, secrets.encryptKey);
+    EXPECT_EQ(read.contentKey, secrets.contentKey);
+    EXPECT_EQ(fs::status(place / "content-key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+}  // namespace
+}  // namespace Mirel::Packer
