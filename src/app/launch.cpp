@@ -2,18 +2,28 @@
 
 #include "app/aot_metadata_manifest.h"
 #include "app/game_root.h"
+#include "framework/animation/audio_animation.h"
+#include "framework/sorting/sorting_layer_group.h"
 #include "platform/content/built_in_resources.h"
 #include "platform/content/component_registry.h"
 #include "platform/content/object_template.h"
 #include "platform/engine/camera.h"
+#include "platform/media/animator.h"
 #include "platform/media/audio_source.h"
+#include "platform/media/clip_player.h"
+#include "platform/media/particle_system.h"
+#include "platform/media/renderer.h"
+#include "platform/media/skeleton.h"
 #include "sdk/assets/resource_hub.h"
+#include "sdk/scene/transform_utils.h"
 
 namespace Mirel::App {
 
 void RegisterComponents() {
     auto& registry = ComponentRegistry::Current();
-    registry.Add<Camera, AudioSource>();
+    registry.Add<Camera, AudioSource, Animator, ClipPlayer, SkeletonAnimation, SkeletonGraphic>();
+    registry.Add<ParticleSystem, Renderer, GameObjectDontDestroyOnLoad>();
+    registry.Add<AudioAnimation, SortingLayerRuntime, SortingLayerGroup, SortingLayerIgnore>();
     registry.Add<ResourceRecycle>();
     registry.Add<GameRoot>();
 }
