@@ -14,6 +14,20 @@
 #include "platform/media/particle_system.h"
 #include "platform/media/renderer.h"
 #include "platform/media/skeleton.h"
+#include "platform/toolkit/button.h"
+#include "platform/toolkit/canvas.h"
+#include "platform/toolkit/canvas_scaler.h"
+#include "platform/toolkit/event_system.h"
+#include "platform/toolkit/event_trigger.h"
+#include "platform/toolkit/grid_layout.h"
+#include "platform/toolkit/image.h"
+#include "platform/toolkit/layout_element.h"
+#include "platform/toolkit/linear_layout.h"
+#include "platform/toolkit/scroll_rect.h"
+#include "platform/toolkit/size_fitter.h"
+#include "platform/toolkit/slider.h"
+#include "platform/toolkit/text.h"
+#include "platform/toolkit/toggle.h"
 #include "sdk/assets/resource_hub.h"
 #include "sdk/scene/transform_utils.h"
 
@@ -24,6 +38,10 @@ void RegisterComponents() {
     registry.Add<Camera, AudioSource, Animator, ClipPlayer, SkeletonAnimation, SkeletonGraphic>();
     registry.Add<ParticleSystem, Renderer, GameObjectDontDestroyOnLoad>();
     registry.Add<AudioAnimation, SortingLayerRuntime, SortingLayerGroup, SortingLayerIgnore>();
+    registry.Add<Camera, AudioSource>();
+    registry.Add<RectTransform, Canvas, CanvasScaler, Graphic, Image, Text, RectMask>();
+    registry.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
+    registry.Add<EventSystem, EventTrigger, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect>();
     registry.Add<ResourceRecycle>();
     registry.Add<GameRoot>();
 }

@@ -6,6 +6,7 @@
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/device/preferences.h"
+#include "tests/support/fixed_advance_measurer.h"
 
 namespace Mirel::Testing {
 
@@ -39,6 +40,7 @@ void TestApp::Launch() {
     };
     _engine = std::make_unique<Engine>(EngineSetup{AppFolder(), DataFolder(), clock, keepError});
     _engine->Provide<Device>(device);
+    _engine->Provide<TextMeasurer>(std::make_shared<FixedAdvanceMeasurer>());
     App::RegisterComponents();
     onLaunch(*_engine);
 }

@@ -1,0 +1,67 @@
+#include "platform/toolkit/selectable.h"
+
+#include "platform/engine/fields.h"
+
+namespace Mirel::Platform {
+
+void Selectable::SetInteractable(bool interactable) {
+    _interactable = interactable;
+    ShowState();
+}
+
+void Selectable::SetTransition(Transition transition) {
+    _transition = transition;
+    ShowState();
+}
+
+void Selectable::SetTargetGraphic(Ref<Graphic> graphic) {
+    if (_targetGraphic) _targetGraphic->SetTint({});
+    _targetGraphic = std::move(graphic);
+    ShowState();
+}
+
+bool Selectable::Handles(PointerEventType type) const {
+    using enum PointerEventType;
+    return type == PointerDown || type == PointerUp || type == PointerClick;
+}
+
+void Selectable::OnPointerDown(PointerEventData&) {
+    _pressed = true;
+    ShowState();
+}
+
+void Selectable::OnPointerUp(PointerEventData&) {
+    _pressed = false;
+    ShowState();
+}
+
+void Selectable::DescribeFields(Fields& fields) {
+    fields("interactable", _interactable);
+    fields("transition", _transition);
+    fields("targetGraphic", _targetGraphic);
+}
+
+void Selectable::OnCreate() {
+    if (!_targetGraphic) _targetGraphic = Owner()->GetComponent<Graphic>();
+}
+
+void Selectable::OnEnable() { ShowState(); }
+
+void Selectable::OnDisable() {
+    _pressed = false;
+    _animatedLook = Look::Normal;
+    ShowState();
+}
+
+void Selectable::ShowState() {
+    const Look look = !_interactable ? Look::Disabled : _pressed ? Look::Pressed : Look::Normal;
+    if (_targetGraphic) {
+        const float shade = _transition == Transition::ColorTint && look != Look::Normal ? 0.78f : 1;
+        const float opacity = _transition == Transition::ColorTint && look == Look::Disabled ? 0.5f : 1;
+        _targetGraphic->SetTint({shade, shade, shade, opacity});
+    }
+    if (_transition != Transition::Animation || !IsActiveAndEnabled() || look == _animatedLook) return;
+    _animatedLook = look;
+}
+
+}  // namespace Mirel::Platform
