@@ -1,6 +1,7 @@
 #include "app/launch.h"
 
 #include "app/aot_metadata_manifest.h"
+#include "app/event_system_listen.h"
 #include "app/game_root.h"
 #include "framework/animation/audio_animation.h"
 #include "framework/sorting/sorting_layer_group.h"
@@ -43,7 +44,7 @@ void RegisterComponents() {
     registry.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
     registry.Add<EventSystem, EventTrigger, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect>();
     registry.Add<ResourceRecycle>();
-    registry.Add<GameRoot>();
+    registry.Add<GameRoot, EventSystemListen>();
 }
 
 void Launch() {
