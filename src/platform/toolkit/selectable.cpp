@@ -1,6 +1,7 @@
 #include "platform/toolkit/selectable.h"
 
 #include "platform/engine/fields.h"
+#include "platform/media/animator.h"
 
 namespace Mirel::Platform {
 
@@ -61,7 +62,12 @@ void Selectable::ShowState() {
         _targetGraphic->SetTint({shade, shade, shade, opacity});
     }
     if (_transition != Transition::Animation || !IsActiveAndEnabled() || look == _animatedLook) return;
-    _animatedLook = look;
+    const Look former = std::exchange(_animatedLook, look);
+    if (const auto animator = Owner()->GetComponent<Animator>()) {
+        constexpr std::string_view Triggers[] = {"Normal", "Pressed", "Disabled"};
+        animator->ResetTrigger(Triggers[static_cast<int>(former)]);
+        animator->SetTrigger(Triggers[static_cast<int>(look)]);
+    }
 }
 
 }  // namespace Mirel::Platform
