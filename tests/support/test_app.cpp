@@ -6,7 +6,9 @@
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/device/preferences.h"
+#include "sandbox/packages/simulated_android.h"
 #include "tests/support/fixed_advance_measurer.h"
+#include "tests/support/test_network.h"
 
 namespace Mirel::Testing {
 
@@ -24,6 +26,9 @@ TestApp::TestApp(Start start) {
         "UpdateURL": "https://store.test/mirel"
     })",
                                                       TestApiSecret, TestEncryptKey));
+    android = std::make_shared<Sandbox::SimulatedAndroid>();
+    network = std::make_shared<TestNetwork>(std::make_shared<Sandbox::GameServer>(
+        Sandbox::ServerSettings{.apiSecret = std::string(TestApiSecret), .contentFolder = ContentFolder()}, clock));
     if (start == Start::Launched) Launch();
 }
 
@@ -41,6 +46,8 @@ void TestApp::Launch() {
     _engine = std::make_unique<Engine>(EngineSetup{AppFolder(), DataFolder(), clock, keepError});
     _engine->Provide<Device>(device);
     _engine->Provide<TextMeasurer>(std::make_shared<FixedAdvanceMeasurer>());
+    _engine->Provide<JavaBridge>(android);
+    _engine->Provide<HttpsClient>(network);
     App::RegisterComponents();
     onLaunch(*_engine);
 }

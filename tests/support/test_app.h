@@ -12,7 +12,13 @@
 #include "tests/support/manual_clock.h"
 #include "tests/support/test_device.h"
 
+namespace Mirel::Sandbox {
+class SimulatedAndroid;
+}
+
 namespace Mirel::Testing {
+
+class TestNetwork;
 
 /// The secrets in the configuration record that every `TestApp` starts with.
 inline constexpr std::string_view TestApiSecret = "test-api-secret";
@@ -37,6 +43,7 @@ public:
     /// Ends the run with no warning: what was not written by now is lost.
     void Kill();
     void Relaunch();
+    bool IsRunning() const { return _engine != nullptr; }
 
     /// The running engine, which this makes the current one.
     Platform::Engine& GetEngine();
@@ -74,6 +81,9 @@ public:
 
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::shared_ptr<TestDevice> device = std::make_shared<TestDevice>();
+    std::shared_ptr<Sandbox::SimulatedAndroid> android;
+    /// It leads to a game server of this app's own, which also serves `ContentFolder`.
+    std::shared_ptr<TestNetwork> network;
 
 private:
     TemporaryFolder _folder;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/locale/locale.h"
+#include "platform/base/delegate.h"
 #include "platform/media/font.h"
 
 namespace Mirel::Framework {

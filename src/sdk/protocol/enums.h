@@ -55,8 +55,10 @@ enum class Platform : int32_t { Ios = 0, Google = 3, Editor = 5 };
 BOOST_DESCRIBE_ENUM(Platform, Ios, Google, Editor)
 
 enum class PurchaseType : int32_t { Consumable, NonConsumable, Subscription };
+BOOST_DESCRIBE_ENUM(PurchaseType, Consumable, NonConsumable, Subscription)
 
 enum class OrderStatus : int32_t { PrepareOrder, VerifiedOrder, FinishedOrder };
+BOOST_DESCRIBE_ENUM(OrderStatus, PrepareOrder, VerifiedOrder, FinishedOrder)
 
 }  // namespace Protocol
 
