@@ -39,7 +39,6 @@ void RegisterComponents() {
     registry.Add<Camera, AudioSource, Animator, ClipPlayer, SkeletonAnimation, SkeletonGraphic>();
     registry.Add<ParticleSystem, Renderer, GameObjectDontDestroyOnLoad>();
     registry.Add<AudioAnimation, SortingLayerRuntime, SortingLayerGroup, SortingLayerIgnore>();
-    registry.Add<Camera, AudioSource>();
     registry.Add<RectTransform, Canvas, CanvasScaler, Graphic, Image, Text, RectMask>();
     registry.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
     registry.Add<EventSystem, EventTrigger, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect>();
