@@ -4,6 +4,7 @@
 
 #include "platform/content/built_in_resources.h"
 #include "platform/content/content_store.h"
+#include "platform/content/loading_priority.h"
 #include "platform/content/object_template.h"
 #include "platform/engine/engine.h"
 
@@ -13,6 +14,11 @@ namespace {
 
 bool IsOfKind(std::string_view path, const AssetKind& kind) {
     return std::ranges::any_of(kind.extensions, [path](std::string_view ending) { return path.ends_with(ending); });
+}
+
+size_t LoadsPerFrame() {
+    constexpr size_t ByLevel[] = {4, 16, 64};
+    return ByLevel[static_cast<size_t>(LoadingPriority::Current().level)];
 }
 
 }  // namespace
@@ -86,7 +92,12 @@ std::shared_ptr<Asset> ContentAssets::Decode(std::string_view path, const AssetK
 }
 
 void ContentAssets::RunDueWork() {
-    for (const Action& work : std::exchange(_due, {})) Guarded(work);
+    if (_due.empty()) return;
+    for (size_t left = std::min(_due.size(), LoadsPerFrame()); left > 0; --left) {
+        const Action work = std::move(_due.front());
+        _due.pop_front();
+        Guarded(work);
+    }
 }
 
 }  // namespace Mirel::Platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -48,10 +49,11 @@ public:
     /// The path's handle with one more reference, or null when the manifest lacks the path.
     Handle Acquire(std::string_view path, const AssetKind& kind);
 
-    /// The same among the frame's completions. `completed` is never called for a path that the manifest lacks.
+    /// The same among a frame's completions, as many in each frame as the `LoadingPriority` allows. `completed` is
+    /// never called for a path that the manifest lacks.
     void AcquireLater(std::string path, const AssetKind& kind, Callback<Handle> completed);
 
-    /// Replaces the running scene, over the next two frames. Either callback may be empty.
+    /// Replaces the running scene, over two frames. Either callback may be empty.
     void OpenScene(std::string path, Callback<bool> completed, Callback<float> onProgress);
 
     /// How many references are held on the path.
@@ -64,7 +66,7 @@ private:
 
     std::map<std::string, Handle, std::less<>> _handles;
     std::map<std::pair<std::string, std::type_index>, std::weak_ptr<Asset>> _decoded;
-    std::vector<Action> _due;
+    std::deque<Action> _due;
 };
 
 }  // namespace Mirel::Platform

@@ -58,7 +58,7 @@ void ContentStore::Install(ByteView manifestFile) {
     onInstalled();
 }
 
-// What cannot be deleted now only wastes space, and the next release tries again.
+// What cannot be deleted now only wastes space, and the next launch tries again.
 void ContentStore::DeleteUnusedFiles() {
     std::set<fs::path> used{ManifestPath()};
     for (const Bundle& bundle : Manifest().bundles) used.insert(PathOf(bundle));

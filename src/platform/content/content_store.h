@@ -29,6 +29,9 @@ public:
     /// must be in place. Throws, and changes nothing, when the file does not verify, is older or cannot be stored.
     void Install(ByteView manifestFile);
 
+    /// Deletes whatever in the folder the installed release has no use for.
+    void DeleteUnusedFiles();
+
     /// The key that content must be signed with. Throws `DataError` when the app was built without one.
     static Bytes PublicKey();
 
@@ -36,8 +39,6 @@ public:
     Signal<> onInstalled;
 
 private:
-    void DeleteUnusedFiles();
-
     std::optional<ContentManifest> _manifest;
 };
 

@@ -99,6 +99,8 @@ void ContentUpdater::QuerySize(Completed<SizeQuery> completed) {
             query.manifestFile = std::move(newer);
         } else if (!newer.empty()) {
             store.Install(newer);
+        } else {
+            store.DeleteUnusedFiles();  // The run that installed this release may have been killed before it could.
         }
         return true;
     };
