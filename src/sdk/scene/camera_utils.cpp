@@ -1,10 +1,9 @@
 #include "sdk/scene/camera_utils.h"
 
-#include <glm/gtc/quaternion.hpp>
+#include <glm/geometric.hpp>
 
-#include "platform/base/numbers.h"
 #include "platform/engine/engine.h"
-#include "platform/toolkit/rect_transform.h"
+#include "platform/toolkit/canvas.h"
 
 namespace MirelSDK {
 
@@ -56,10 +55,7 @@ Vector2 CameraUtils::WorldPointToScreenPoint(Vector3 worldPoint) {
     return WorldCamera()->WorldToScreenPoint(worldPoint);
 }
 
-Vector2 CameraUtils::UIPointToScreenPoint(Vector3 uiPoint) {
-    const Ref<Camera> camera = UICamera();
-    return camera ? camera->WorldToScreenPoint(uiPoint) : uiPoint;
-}
+Vector2 CameraUtils::UIPointToScreenPoint(Vector3 uiPoint) { return WorldToScreenPoint(uiPoint, UICamera()); }
 
 Vector3 CameraUtils::ScreenPointToWorldPoint(Vector2 screenPoint, float planeZ) {
     return WorldCamera()->ScreenToWorldPoint({screenPoint, planeZ});
@@ -74,15 +70,11 @@ Vector3 CameraUtils::ScreenPointToViewportPoint(Vector2 screenPoint) {
 }
 
 Vector3 CameraUtils::ScreenPointToUIPoint(const Ref<RectTransform>& rt, Vector2 screenPoint) {
-    const Ref<Camera> camera = UICamera();
-    const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray{{screenPoint, 0}, {0, 0, 1}};
-    const Vector3 normal = rt->Rotation() * Vector3(0, 0, 1);
-    const float distance = PointToPlaneDistance(ray.origin, rt->Position(), normal);
-    return ray.origin + ray.direction * DivideOr(distance, glm::dot(ray.direction, normal));
+    return rt->TransformPoint({ScreenPointToUILocalPoint(rt, screenPoint), 0});
 }
 
 Vector2 CameraUtils::ScreenPointToUILocalPoint(const Ref<RectTransform>& parentRT, Vector2 screenPoint) {
-    return parentRT->InverseTransformPoint(ScreenPointToUIPoint(parentRT, screenPoint));
+    return ScreenToLocalPoint(*parentRT, screenPoint, UICamera()).value_or(Vector2(0));
 }
 
 }  // namespace MirelSDK
