@@ -1,5 +1,7 @@
 #include "app/game_root.h"
 
+#include "framework/locale/locale_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "platform/engine/fields.h"
 #include "sdk/assets/resource_hub.h"
 #include "sdk/core/message_dispatch.h"
@@ -11,6 +13,11 @@ namespace Mirel::App {
 void GameRoot::DescribeFields(Fields& fields) {
     fields("primaryLanguage", primaryLanguage);
     fields("languages", languages);
+}
+
+void GameRoot::OnCreate() {
+    UIManager::Instance().OrientationToPortrait();
+    LocaleManager::Init(languages, primaryLanguage);
 }
 
 void GameRoot::OnFrame() {

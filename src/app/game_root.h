@@ -16,6 +16,7 @@ public:
 
 protected:
     void DescribeFields(Fields& fields) override;
+    void OnCreate() override;
     void OnFrame() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;

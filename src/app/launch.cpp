@@ -4,7 +4,13 @@
 #include "app/event_system_listen.h"
 #include "app/game_root.h"
 #include "framework/animation/audio_animation.h"
+#include "framework/badges/red_notify.h"
 #include "framework/sorting/sorting_layer_group.h"
+#include "framework/ui/safe_area.h"
+#include "framework/ui/u_empty_graph.h"
+#include "framework/ui/ui_button.h"
+#include "framework/ui/ui_manager.h"
+#include "framework/ui/ui_text.h"
 #include "platform/content/built_in_resources.h"
 #include "platform/content/component_registry.h"
 #include "platform/content/object_template.h"
@@ -43,6 +49,7 @@ void RegisterComponents() {
     registry.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
     registry.Add<EventSystem, EventTrigger, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect>();
     registry.Add<ResourceRecycle>();
+    registry.Add<UIManager, UICanvas, UIInfo, UIButton, UIText, UEmptyGraph, SafeArea, RedNotify>();
     registry.Add<GameRoot, EventSystemListen>();
 }
 

@@ -1,0 +1,215 @@
+#include "framework/ui/ui_manager.h"
+
+#include <algorithm>
+#include <set>
+
+#include "framework/ui/screen_resolution.h"
+#include "platform/base/format.h"
+#include "platform/content/built_in_resources.h"
+#include "platform/content/object_template.h"
+#include "sdk/core/message_dispatch.h"
+#include "sdk/scene/camera_utils.h"
+#include "sdk/scene/transform_utils.h"
+
+namespace Mirel::Framework {
+
+namespace {
+
+using Panel = UIManager::Panel;
+
+std::type_index ClassOf(const UIPanelBase& panel) { return typeid(panel); }
+
+// A panel whose view was destroyed from outside has no settings left, and takes part in nothing.
+bool Has(const UIPanelBase& panel, bool UIInfo::* setting) { return panel.GetUIInfo() && *panel.GetUIInfo().*setting; }
+
+void SendFocus(const Panel& panel, bool focused) {
+    if (panel) MessageDispatch::Instance().Dispatch(UIMessageType::OnWindowFocus, panel, focused);
+}
+
+}  // namespace
+
+void UIManager::OnCreate() {
+    CreateMask();
+    const auto camera = TransformUtils::Find<Camera>(GetTransform(), "UICamera");
+    if (!camera) throw StateError("The UIManager needs a child \"UICamera\" with a camera");
+    CameraUtils::SetUICamera(camera);
+    camera->GetTransform()->SetPosition({0, 100, 0});
+}
+
+Panel UIManager::OpenPanel(std::type_index type, Panel (*create)(), UIOperation operation, std::any data) {
+    Panel panel = FindOpenOrOpening(type);
+    std::optional<UIOperation> closeBy;
+    bool cameForward = true;
+    if (panel) {
+        const UIPanelState state = panel->State();
+        if (state < UIPanelState::Invalid || state > UIPanelState::Hungup) {
+            throw RangeError(Format("{0} is in the unknown state {1}", panel->Name(), state));
+        }
+        cameForward = state == UIPanelState::Hungup;
+        panel->Resume();
+        panel->OnOpenedAgain(operation, data);
+    } else {
+        panel = create();
+        closeBy = LoadAndList(panel, std::move(data));
+    }
+
+    const auto isShown = [&] { return panel->State() == UIPanelState::Show; };
+    if (cameForward && isShown() && Has(*panel, &UIInfo::canFocus)) {
+        SendFocus(TopFocusable(1), false);
+        if (isShown()) SendFocus(panel, true);
+    }
+    ReCheckMask();
+    if (closeBy) Close(*closeBy, panel);
+    return panel;
+}
+
+std::optional<UIOperation> UIManager::LoadAndList(const Panel& panel, std::any data) {
+    _opening.push_back({panel, std::nullopt});
+    try {
+        panel->Init(std::move(data));
+        panel->LoadAsset(nullptr);
+        HungUpOthers(*panel);
+    } catch (...) {
+        _opening.pop_back();
+        TransformUtils::Destroy(panel->GetTransform());  // Nothing could close it any more.
+        throw;
+    }
+    const auto closeBy = _opening.back().closeBy;
+    _opening.pop_back();
+    if (panel->State() == UIPanelState::Invalid) return std::nullopt;  // It destroyed itself before it was shown.
+
+    _opeList.push_back(panel);
+    MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelOpen, panel->Name());
+    return closeBy;
+}
+
+void UIManager::Close(UIOperation operation, Panel panel) {
+    if (!panel || panel->State() == UIPanelState::Invalid) return;
+    if (const auto opening = std::ranges::find(_opening, panel, &Opening::panel); opening != _opening.end()) {
+        if (!opening->closeBy) opening->closeBy = operation;
+        return;
+    }
+    if (std::erase(_opeList, panel) == 0) return;
+
+    const bool canFocus = Has(*panel, &UIInfo::canFocus);
+    ResumeOthers(*panel);
+    ReCheckMask();
+    panel->OnClose();
+    if (canFocus) {
+        SendFocus(panel, false);
+        SendFocus(TopFocusable(0), true);
+    }
+}
+
+void UIManager::CloseAll() {
+    CloseAllWhere([](const UIPanelBase&) { return true; });
+}
+
+void UIManager::CloseAllExceptEssential() {
+    CloseAllWhere([](const UIPanelBase& panel) { return !panel.IsEssential(); });
+}
+
+void UIManager::CloseAllWhere(bool (*shouldClose)(const UIPanelBase&)) {
+    std::set<std::type_index> tried;
+    const auto isNext = [&](const Panel& panel) { return !tried.contains(ClassOf(*panel)) && shouldClose(*panel); };
+    for (auto next = std::ranges::find_if(_opeList, isNext); next != _opeList.end();
+         next = std::ranges::find_if(_opeList, isNext)) {
+        tried.insert(ClassOf(**next));
+        Close(UIOperation::Auto, *next);
+    }
+}
+
+void UIManager::CloseAllExceptTile() {
+    for (const Panel& panel : OpenList()) {
+        if (panel->Name() != "UISceneTileLoadingPanel") Close(UIOperation::Auto, panel);
+    }
+}
+
+Panel UIManager::GetOpenPanel(std::type_index type) const {
+    const auto found = std::ranges::find_if(_opeList, [type](const Panel& panel) { return ClassOf(*panel) == type; });
+    return found == _opeList.end() ? nullptr : *found;
+}
+
+Panel UIManager::GetOpenPanel(std::string_view name) const {
+    const auto found = std::ranges::find(_opeList, name, &UIPanelBase::Name);
+    return found == _opeList.end() ? nullptr : *found;
+}
+
+Panel UIManager::FindOpenOrOpening(std::type_index type) const {
+    for (const Opening& opening : _opening) {
+        if (ClassOf(*opening.panel) == type) return opening.panel;
+    }
+    return GetOpenPanel(type);
+}
+
+bool UIManager::IsOpen(const Panel& panel) const { return panel && GetOpenPanel(ClassOf(*panel)); }
+
+Panel UIManager::LastNumOpenPanelInfo(int num) const {
+    return num >= 1 && num <= std::ssize(_opeList) ? _opeList.end()[-num] : nullptr;
+}
+
+Panel UIManager::TopFocusable(size_t skippingTop) const {
+    for (size_t above = _opeList.size(); above > skippingTop; --above) {
+        const Panel& panel = _opeList[above - skippingTop - 1];
+        if (Has(*panel, &UIInfo::canFocus)) return panel;
+    }
+    return nullptr;
+}
+
+void UIManager::HungUpOthers(const UIPanelBase& panel) {
+    if (!Has(panel, &UIInfo::hungUpOthers)) return;
+    const auto others = OpenList();
+    for (auto other = others.rbegin(); other != others.rend(); ++other) (*other)->HangUp();
+}
+
+void UIManager::ResumeOthers(const UIPanelBase& panel) {
+    if (!Has(panel, &UIInfo::hungUpOthers)) return;
+    // The list is read afresh at each step, since a resumed panel may close itself or open one that covers the rest.
+    std::set<Panel> passed;
+    for (auto at = _opeList.rbegin(); at != _opeList.rend();) {
+        if (const Panel other = *at; passed.insert(other).second) {
+            other->Resume();
+            at = _opeList.rbegin();
+        } else if (Has(*other, &UIInfo::hungUpOthers)) {
+            return;
+        } else {
+            ++at;
+        }
+    }
+}
+
+void UIManager::CreateMask() {
+    const auto mask = BuiltInResources::Current().Require<ObjectTemplate>("Common/UIWinBG")->Instantiate();
+    _uiMask = std::make_shared<UIMask>(GetTransform(), mask->GetTransform());
+    _uiMask->Hide();  // Under the manager it outlives scene loads.
+}
+
+void UIManager::ReCheckMask() {
+    if (!_uiMask || !_uiMask->Exists()) CreateMask();  // It goes along when its panel's view is destroyed from outside.
+    _uiMask->ReCheck();
+}
+
+Ref<Transform> UIManager::LayerTransform(int layerOrder) {
+    return _layers.LayerTransform(layerOrder, GetTransform(), CameraUtils::UICamera());
+}
+
+void UIManager::OrientationToPortrait() {
+    Screen::Current().RequestOrientation(ScreenOrientation::Portrait);
+    UseProfile(ScreenOrientation::Portrait);
+}
+
+void UIManager::OrientationToLandscape() {
+    Screen& screen = Screen::Current();
+    screen.RequestOrientation(ScreenOrientation::LandscapeLeft);
+    screen.mayRotateTo = {
+        .portrait = false, .portraitUpsideDown = false, .landscapeLeft = true, .landscapeRight = true};
+    screen.RequestOrientation(ScreenOrientation::AutoRotation);
+    UseProfile(ScreenOrientation::LandscapeLeft);
+}
+
+void UIManager::UseProfile(ScreenOrientation orientation) {
+    ScreenResolution::Init(orientation);
+    _layers.UpdateState(orientation);
+}
+
+}  // namespace Mirel::Framework

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "framework/ui/layer_canvases.h"
+#include "framework/ui/ui_mask.h"
+#include "framework/ui/ui_panel_base.h"
+#include "platform/base/signal.h"
+#include "sdk/core/singleton_mono.h"
+
+namespace Mirel::Framework {
+
+/// Opens and closes panels, at most one of each class. It stands in the start-up scene, with a child "UICamera".
+///
+/// Messages and analytics are sent from inside `Open` and `Close`, and their listeners may open and close panels. Main
+/// thread only.
+class UIManager final : public SingletonMono<UIManager> {
+public:
+    using Panel = std::shared_ptr<UIPanelBase>;
+
+    /// Opens a new `T` with `data` as its parameter; or resumes the open one, which keeps its own. What loading the
+    /// view or an opening hook throws is passed on, and the panel is then not opened.
+    template <std::derived_from<UIPanelBase> T>
+    std::shared_ptr<T> Open(UIOperation operation, std::any data = {}) {
+        const auto create = []() -> Panel { return std::make_shared<T>(); };
+        return std::static_pointer_cast<T>(OpenPanel(typeid(T), create, operation, std::move(data)));
+    }
+
+    /// Ignores a panel that is not open or whose state is `Invalid`. One that is still running its opening hooks is
+    /// closed as soon as it has opened.
+    void Close(UIOperation operation, Panel panel);
+    template <std::derived_from<UIPanelBase> T>
+    void Close(UIOperation operation) {
+        Close(operation, FindOpenOrOpening(typeid(T)));
+    }
+
+    /// Closes from the bottom up, panels that open meanwhile included. Each class is tried once, so it always ends.
+    void CloseAll();
+    void CloseAllExceptEssential();
+    /// Closes those that are open now, except "UISceneTileLoadingPanel".
+    void CloseAllExceptTile();
+
+    /// These go by the exact class: a subclass does not match. They answer null when there is no such panel.
+    template <std::derived_from<UIPanelBase> T>
+    std::shared_ptr<T> GetOpenPanel() const {
+        return std::static_pointer_cast<T>(GetOpenPanel(typeid(T)));
+    }
+    Panel GetOpenPanel(std::type_index type) const;
+    Panel GetOpenPanel(std::string_view name) const;
+
+    template <std::derived_from<UIPanelBase> T>
+    bool IsOpen() const {
+        return GetOpenPanel(typeid(T)) != nullptr;
+    }
+    /// Whether any panel of the same class is open.
+    bool IsOpen(const Panel& panel) const;
+
+    /// The top panel, and the one `num` places from the top, counting from 1.
+    Panel LastOpenPanelInfo() const { return LastNumOpenPanelInfo(1); }
+    Panel LastNumOpenPanelInfo(int num) const;
+    /// The open panels from the bottom up, as they are now.
+    std::vector<Panel> OpenList() const { return _opeList; }
+
+    /// What the opening and the closing of a panel with `hungUpOthers` do to the rest.
+    void HungUpOthers(const UIPanelBase& panel);
+    void ResumeOthers(const UIPanelBase& panel);
+
+    /// The canvas of a layer, which is made on first use.
+    Ref<Transform> LayerTransform(int layerOrder);
+
+    void OrientationToPortrait();
+    void OrientationToLandscape();
+
+    /// Raised in every frame step. The HUD layer runs on it.
+    Signal<> onFrame;
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override { onFrame(); }
+
+private:
+    /// A panel between its creation and its place in the open list, and how it was asked to close meanwhile.
+    struct Opening {
+        Panel panel;
+        std::optional<UIOperation> closeBy;
+    };
+
+    Panel OpenPanel(std::type_index type, Panel (*create)(), UIOperation operation, std::any data);
+    std::optional<UIOperation> LoadAndList(const Panel& panel, std::any data);
+    Panel FindOpenOrOpening(std::type_index type) const;
+    void CloseAllWhere(bool (*shouldClose)(const UIPanelBase&));
+    Panel TopFocusable(size_t skippingTop) const;
+    void ReCheckMask();
+    void CreateMask();
+    void UseProfile(ScreenOrientation orientation);
+
+    std::shared_ptr<UIMask> _uiMask;
+    LayerCanvases _layers{"Common/UICanvas"};
+    std::vector<Panel> _opeList;
+    std::vector<Opening> _opening;
+};
+
+}  // namespace Mirel::Framework

@@ -1,0 +1,127 @@
+#include "framework/ui/ui_panel_base.h"
+
+#include "framework/animation/animator_controller.h"
+#include "framework/ui/ui_manager.h"
+#include "sdk/core/message_dispatch.h"
+#include "sdk/core/timer_hub.h"
+#include "sdk/core/utils_log.h"
+#include "sdk/scene/transform_utils.h"
+
+namespace Mirel::Framework {
+
+std::string UIPanelBase::Name() const { return SimpleTypeName(typeid(*this)); }
+
+void UIPanelBase::LoadAsset(const Ref<Transform>& /*parent*/) {
+    const auto self = Self();
+    UIBase::LoadAsset(nullptr);
+    const auto root = GetTransform()->Owner();
+    _info = root->GetComponent<UIInfo>();
+    if (!_info) {
+        UtilsLog::W("Panel not UIInfo:{0}", Name());
+        _info = root->AddComponent<UIInfo>();
+    }
+    TransformUtils::SetParent(GetTransform(), UIManager::Instance().LayerTransform(_info->layerOrder));
+    GetTransform()->SetAsLastSibling();
+    if (const auto animator = root->GetComponent<Animator>()) {
+        _animatorController = std::make_shared<AnimatorController>(animator);
+    }
+
+    OnPostUIAssemble();
+    OnInit();
+    if (_destroyed) return;
+    _state = UIPanelState::Show;
+    Play(UIAnimationType::Open);
+    RegisterEvents();
+    OnShow();
+}
+
+void UIPanelBase::HangUp() {
+    if (_state != UIPanelState::Show || !CanBeHungUp()) return;
+    const auto self = Self();
+    _state = UIPanelState::Hungup;
+    OnHungUp();
+    if (_state != UIPanelState::Hungup) return;  // The hook closed or resumed it.
+    Play(UIAnimationType::HangUp, [view = GetTransform()] { TransformUtils::SetActive(view, false); });
+}
+
+void UIPanelBase::Resume() {
+    if (_state != UIPanelState::Hungup || !CanBeHungUp()) return;
+    const auto self = Self();
+    _state = UIPanelState::Show;
+    TransformUtils::SetActive(GetTransform(), true);
+    if (_state != UIPanelState::Show) return;  // A component of the view closed it on waking.
+    Play(UIAnimationType::Resume);
+    OnResume();
+}
+
+void UIPanelBase::Close(UIOperation operation) {
+    if (_state != UIPanelState::Invalid) UIManager::Instance().Close(operation, Self());
+}
+
+void UIPanelBase::OnClose() {
+    const auto self = Self();
+    MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelPreClose, Name());
+    _state = UIPanelState::Invalid;
+    UnRegisterEvents();
+    OnHide();
+    _closed = true;
+    Play(UIAnimationType::Close);
+    MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelClose, Name());
+}
+
+void UIPanelBase::Destroy() {
+    const auto self = Self();
+    Close(UIOperation::Auto);
+    if (std::exchange(_destroyed, true)) return;
+    if (_toDoToken >= 0) {
+        MessageDispatch::Instance().Dispatch(MessageFrameType::DoChainFinish, _toDoToken);
+        _toDoToken = -1;
+    }
+    OnDestroy();
+    TransformUtils::Destroy(GetTransform());
+    StopAnimationTimer();
+}
+
+void UIPanelBase::PlayAnimation(int stateNameHash, Action finishCB) {
+    const auto self = Self();
+    CancelAnimationTimer();
+    _animationFinishCB = std::move(finishCB);
+    if (!_animatorController || !GetTransform() || _destroyed) return FinishAnimation();
+
+    _animatorController->Play(stateNameHash);
+    // The timer is what keeps a closed panel alive until its animation is over.
+    _animationTimeId = TimerHub::Instance().StartTimer(_animatorController->GetClipLength(stateNameHash), [self] {
+        self->_animationTimeId = -1;
+        self->FinishAnimation();
+    });
+}
+
+void UIPanelBase::StopAnimationTimer() {
+    if (_animationTimeId < 0) return;
+    const auto self = Self();
+    CancelAnimationTimer();
+    FinishAnimation();
+}
+
+std::shared_ptr<UIPanelBase> UIPanelBase::Self() {
+    auto self = std::static_pointer_cast<UIPanelBase>(weak_from_this().lock());
+    if (!self) throw StateError(Name() + " must be opened through the UIManager");
+    return self;
+}
+
+void UIPanelBase::Play(UIAnimationType type, Action finishCB) {
+    PlayAnimation(UIAnimationName::AnimationHash(type), std::move(finishCB));
+}
+
+void UIPanelBase::CancelAnimationTimer() {
+    if (_animationTimeId >= 0) TimerHub::Instance().RemoveId(std::exchange(_animationTimeId, -1));
+}
+
+// Destruction is not the close animation's finish action, which a later animation could cancel: a closed panel goes
+// when its last animation ends, whichever that is.
+void UIPanelBase::FinishAnimation() {
+    CallOnce(_animationFinishCB);
+    if (_closed && _animationTimeId < 0) Destroy();
+}
+
+}  // namespace Mirel::Framework

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "framework/ui/ui_manager.h"
+#include "platform/base/format.h"
+#include "tests/support/test_pointer.h"
+#include "tests/support/ui_scene.h"
+
+namespace Mirel::Framework::PanelTests {
+
+/// What the panels of a test have done, like "A.OnShow", and what they are to do at such a moment, once.
+struct Script {
+    static Script& Current() { return Engine::Current().State<Script>(); }
+
+    void Happen(const std::string& step) {
+        steps.push_back(step);
+        CallOnce(at[step]);
+    }
+
+    std::vector<std::string> steps;
+    std::map<std::string, Action> at;
+};
+
+class ScriptedPanel : public UIPanelBase {
+public:
+    std::string AssetPath() const override { return "Test/" + Name() + ".template"; }
+
+private:
+    void Happen(const char* hook) const { Script::Current().Happen(Name() + "." + hook); }
+
+    void OnPostUIAssemble() override { Happen("OnPostUIAssemble"); }
+    void OnInit() override { Happen("OnInit"); }
+    void RegisterEvents() override { Happen("RegisterEvents"); }
+    void OnShow() override { Happen("OnShow"); }
+    void OnHungUp() override { Happen("OnHungUp"); }
+    void OnResume() override { Happen("OnResume"); }
+    void UnRegisterEvents() override { Happen("UnRegisterEvents"); }
+    void OnHide() override { Happen("OnHide"); }
+    void OnDestroy() override { Happen("OnDestroy"); }
+};
+
+struct A final : ScriptedPanel {};
+struct B final : ScriptedPanel {};
+struct C final : ScriptedPanel {};
+struct D final : ScriptedPanel {};
+
+inline constexpr std::string_view HangsUp = R"({"hungUpOthers": true})";
+
+struct PanelFixture : testing::Test {
+    enum Motion { Still, Animated };
+
+    PanelFixture() {
+        app.WriteResource("Test/Slow.animator", R"({"layers": [{"states": {
+            "open": {"length": 0.5}, "close": {"length": 0.5}, "hangup": {"length": 0.5}, "resume": {"length": 0.5}}}]})");
+        Testing::OpenUiScene(app);
+    }
+
+    /// Gives a panel a view with those settings, and the buttons "left" and "right" across its middle.
+    void Author(std::string_view name, std::string_view info = "{}", Motion motion = Still) const {
+        const char* animator = motion == Animated ? R"(, "Animator": {"controller": "Test/Slow"})" : "";
+        app.WriteResource(Format("Test/{0}.template", name), Format(R"({
+            "components": {"RectTransform": {}, "UIInfo": {0} {1} },
+            "children": [
+              {"name": "left", "from": "Common/UIButton", "components": {"RectTransform": {"anchoredPosition": [-200, 0]} } },
+              {"name": "right", "from": "Common/UIButton", "components": {"RectTransform": {"anchoredPosition": [200, 0]} } }
+            ]})",
+                                                                    info, animator));
+    }
+
+    template <class T>
+    std::shared_ptr<T> Open(std::string_view info = "{}", Motion motion = Still) {
+        Author(SimpleTypeName(typeid(T)), info, motion);
+        return Manager().Open<T>(UIOperation::Auto);
+    }
+
+    static UIManager& Manager() { return UIManager::Instance(); }
+    static Action& At(const std::string& step) { return Script::Current().at[step]; }
+    static std::vector<std::string> TakeSteps() { return std::exchange(Script::Current().steps, {}); }
+    static auto Count(const std::string& step) { return std::ranges::count(Script::Current().steps, step); }
+
+    /// The open panels from the bottom up, with those that are hung up in lower case.
+    static std::string Stack() {
+        std::string names;
+        for (const auto& panel : Manager().OpenList()) {
+            names += panel->State() == UIPanelState::Hungup ? ToLower(panel->Name()) : panel->Name();
+        }
+        return names;
+    }
+
+    Testing::TestApp app;
+};
+
+}  // namespace Mirel::Framework::PanelTests

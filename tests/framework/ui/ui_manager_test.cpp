@@ -1,0 +1,257 @@
+#include "framework/animation/animator_controller.h"
+#include "platform/content/built_in_resources.h"
+#include "platform/content/object_template.h"
+#include "sdk/core/message_dispatch.h"
+#include "tests/framework/ui/panel_fixture.h"
+
+namespace Mirel::Framework::PanelTests {
+namespace {
+
+using enum UIOperation;
+using testing::ElementsAre;
+using Testing::FindActive;
+using Testing::Tap;
+
+struct UIManagerTest : PanelFixture {
+    /// Has the manager's messages take part in the script too.
+    static void Listen() {
+        auto& bus = MessageDispatch::Instance();
+        const auto listen = [&](MessageFrameType message, std::string label) {
+            bus.AddEventListener<std::string>(
+                message, [label](const std::string& name) { Script::Current().Happen(label + " " + name); });
+        };
+        listen(MessageFrameType::UIPanelOpen, "open");
+        listen(MessageFrameType::UIPanelPreClose, "preclose");
+        listen(MessageFrameType::UIPanelClose, "close");
+        bus.AddEventListener<int>(MessageFrameType::DoChainFinish,
+                                  [](int token) { Script::Current().Happen(Format("chain {0}", token)); });
+        bus.AddEventListener<UIManager::Panel, bool>(UIMessageType::OnWindowFocus, [](const auto& panel, bool has) {
+            Script::Current().Happen((has ? "focus " : "blur ") + panel->Name());
+        });
+    }
+
+    void TapCorner() {
+        app.Step();
+        Testing::TapAt(app, {20, 20});
+    }
+};
+
+TEST_F(UIManagerTest, HooksAndMessagesComeInOrderWhenTapsOpenAndCloseAPanel) {
+    Listen();
+    const auto a = Open<A>();
+    EXPECT_THAT(TakeSteps(),
+                ElementsAre("A.OnPostUIAssemble", "A.OnInit", "A.RegisterEvents", "A.OnShow", "open A", "focus A"));
+
+    std::shared_ptr<B> b;
+    FindActive("A/left")->GetComponent<Button>()->onClick.Add([&] { b = Open<B>(HangsUp); });
+    Tap(app, "A/left");
+    EXPECT_THAT(TakeSteps(), ElementsAre("B.OnPostUIAssemble", "B.OnInit", "B.RegisterEvents", "B.OnShow", "A.OnHungUp",
+                                         "open B", "blur A", "focus B"));
+    EXPECT_FALSE(FindActive("A"));
+
+    b->SetToDoToken(0);
+    FindActive("B/right")->GetComponent<Button>()->onClick.Add([&] { b->Close(Click); });
+    Tap(app, "B/right");
+    EXPECT_THAT(TakeSteps(), ElementsAre("A.OnResume", "preclose B", "B.UnRegisterEvents", "B.OnHide", "chain 0",
+                                         "B.OnDestroy", "close B", "blur B", "focus A"));
+    EXPECT_TRUE(FindActive("UICanvas_100/A"));
+    EXPECT_FALSE(b->GetTransform());
+
+    EXPECT_EQ(Manager().Open<A>(Auto, 5), a);
+    EXPECT_FALSE(a->UIParameter().has_value());
+    Open<C>(R"({"canFocus": false})")->Close(Auto);
+    EXPECT_THAT(TakeSteps(), testing::Each(testing::Not(testing::ContainsRegex("open A|focus|blur"))));
+}
+
+TEST_F(UIManagerTest, ClosingResumesDownToTheNextPanelThatHangsOthersUp) {
+    Open<A>();
+    const auto b = Open<B>(HangsUp);
+    Open<C>();
+    Open<D>(HangsUp);
+    EXPECT_EQ(Stack(), "abcD");
+    EXPECT_EQ(Count("A.OnHungUp"), 1);
+    EXPECT_EQ(Manager().LastNumOpenPanelInfo(3), b);
+    EXPECT_EQ(Manager().LastNumOpenPanelInfo(5), nullptr);
+    EXPECT_EQ(Manager().GetOpenPanel("B"), b);
+    EXPECT_FALSE(Manager().IsOpen<ScriptedPanel>());
+
+    Manager().Close<D>(Auto);
+    EXPECT_EQ(Stack(), "aBC");
+    Manager().Open<A>(Auto);
+    EXPECT_EQ(Stack(), "ABC");
+}
+
+TEST_F(UIManagerTest, TheMaskLiesBehindTheHighestMaskedPanelAndTakesItsClicks) {
+    Open<A>();
+    int clicksBehind = 0;
+    FindActive("A/left")->GetComponent<Button>()->onClick.Add([&] { ++clicksBehind; });
+    Open<B>(R"({"maskType": "AutoClose", "layerOrder": 200})");
+    const auto c = Open<C>(R"({"maskType": "Normal"})");
+    EXPECT_EQ(FindActive("UICanvas_200/B/UIWinBG")->GetTransform()->SiblingIndex(), 0);
+
+    TapCorner();
+    EXPECT_EQ(Stack(), "AC");
+    TapCorner();
+    EXPECT_EQ(Stack(), "AC");
+    EXPECT_TRUE(FindActive("C/UIWinBG"));
+
+    const auto d = Open<D>(HangsUp);
+    EXPECT_FALSE(FindActive("UIWinBG"));
+    d->Close(Auto);
+    c->Close(Auto);
+    Tap(app, "A/left");
+    EXPECT_EQ(clicksBehind, 1);
+}
+
+TEST_F(UIManagerTest, TheMaskOutlivesASceneLoadAndAViewThatIsDestroyedFromOutside) {
+    app.WriteResource("Test/Empty.scene", R"({"objects": []})");
+    BuiltInResources::Current().Require<SceneFile>("Test/Empty")->Open();
+    const auto a = Open<A>(R"({"maskType": "Normal"})", Animated);
+    a->GetTransform()->Owner()->DestroyNow();
+
+    Open<B>(R"({"maskType": "AutoClose", "hungUpOthers": true})");
+    TapCorner();
+    EXPECT_EQ(Stack(), "A");
+    a->Close(Auto);
+    EXPECT_EQ(Count("A.OnDestroy"), 1);
+}
+
+TEST_F(UIManagerTest, APanelIsDestroyedOnceHoweverItsAnimationsAreInterrupted) {
+    const std::pair<const char*, Callback<A&>> cases[] = {
+        {"closed while opening", [](A& a) { a.Close(Auto); }},
+        {"closed while hanging up",
+         [](A& a) {
+             a.HangUp();
+             a.Close(Auto);
+         }},
+        {"closed from OnHungUp",
+         [](A& a) {
+             At("A.OnHungUp") = [&a] { a.Close(Auto); };
+             a.HangUp();
+         }},
+        {"animated while closing",
+         [](A& a) {
+             a.Close(Auto);
+             a.PlayAnimation(HashName("open"));
+         }},
+    };
+    for (const auto& [name, interrupt] : cases) {
+        SCOPED_TRACE(name);
+        TakeSteps();
+        interrupt(*Open<A>("{}", Animated));
+        app.RunFor(0.4);
+        EXPECT_EQ(Count("A.OnDestroy"), 0);
+        app.RunFor(2);
+        EXPECT_EQ(Count("A.OnDestroy"), 1);
+        EXPECT_EQ(Manager().LayerTransform(100)->ChildCount(), 0);
+    }
+}
+
+TEST_F(UIManagerTest, DestroyCutsTheCloseAnimationShortAndClosesAnOpenPanel) {
+    const auto a = Open<A>("{}", Animated);
+    a->Close(Auto);
+    a->Destroy();
+    Open<B>("{}", Animated)->Destroy();
+    EXPECT_EQ(Stack(), "");
+    app.RunFor(1);
+    EXPECT_EQ(Count("A.OnDestroy"), 1);
+    EXPECT_EQ(Count("B.OnDestroy"), 1);
+}
+
+TEST_F(UIManagerTest, APanelResumedWhileHangingUpStaysOnTheScreen) {
+    const auto a = Open<A>("{}", Animated);
+    Open<B>(HangsUp)->Close(Auto);
+    app.RunFor(1);
+    EXPECT_TRUE(FindActive("A"));
+
+    Open<B>(HangsUp);
+    EXPECT_TRUE(FindActive("A"));
+    app.RunFor(0.6);
+    EXPECT_FALSE(FindActive("A"));
+}
+
+TEST_F(UIManagerTest, HooksAndListenersMayOpenAndClosePanelsAtAnyPoint) {
+    Listen();
+    const auto play = [&] {
+        Open<A>(R"({"maskType": "Normal"})");
+        Open<B>(HangsUp, Animated);
+        Manager().Close<B>(Auto);
+        Manager().Close<A>(Auto);
+        app.RunFor(0.6, 0.3);
+    };
+    play();
+    const auto moments = TakeSteps();
+    const Action meddlings[] = {[&] { Manager().CloseAll(); },     [&] { Manager().Close<A>(Auto); },
+                                [&] { Manager().Close<B>(Auto); }, [&] { Manager().Open<A>(Auto); },
+                                [&] { Manager().Open<B>(Auto); },  [&] { Open<C>(HangsUp); }};
+    for (const std::string& moment : moments) {
+        for (const Action& meddle : meddlings) {
+            SCOPED_TRACE(Format("{0}, meddling {1}", moment, &meddle - meddlings));
+            At(moment) = meddle;
+            play();
+            Manager().CloseAll();
+            app.RunFor(0.6, 0.3);
+            EXPECT_EQ(Stack(), "");
+            EXPECT_EQ(Manager().LayerTransform(100)->ChildCount(), 0);
+            for (const std::string name : {"A", "B", "C"}) {
+                EXPECT_EQ(Count(name + ".OnHide"), Count(name + ".OnShow"));
+                EXPECT_EQ(Count(name + ".OnDestroy"), Count(name + ".OnShow"));
+            }
+            TakeSteps();
+        }
+    }
+}
+
+TEST_F(UIManagerTest, APanelThatClosesItselfFromOnShowOpensAndThenCloses) {
+    Listen();
+    At("A.OnShow") = [] { Manager().Close<A>(Auto); };
+    Open<A>();
+    EXPECT_EQ(Stack(), "");
+    EXPECT_EQ(Count("open A"), 1);
+    EXPECT_EQ(Count("close A"), 1);
+}
+
+TEST_F(UIManagerTest, CloseAllEndsThoughOnePanelRefusesAndAnotherComesBack) {
+    Open<A>()->SetState(UIPanelState::Invalid);
+    Open<B>();
+    Open<C>();
+    At("B.OnHide") = [&] { Open<B>(); };
+    At("C.OnHide") = [&] { Open<D>(); };
+    Manager().CloseAll();
+    EXPECT_EQ(Stack(), "AB");
+}
+
+TEST_F(UIManagerTest, APanelThatCannotOpenLeavesNothingBehind) {
+    EXPECT_THROW(Manager().Open<A>(Auto), DataError);
+    At("A.OnInit") = [] { throw StateError("no"); };
+    EXPECT_THROW(Open<A>(), StateError);
+    app.Step();
+    EXPECT_EQ(Stack(), "");
+    EXPECT_FALSE(FindActive("A"));
+    Open<A>();
+    EXPECT_EQ(Stack(), "A");
+}
+
+TEST_F(UIManagerTest, ViewsComeFromContentBeforeResourcesAndTabletsPreferTheirOwn) {
+    const auto tagOf = [](std::string_view path) { return UIBase::Load(path)->Owner()->Tag(); };
+    for (const char* name : {"Views/One", "Views/Two"}) {
+        app.WriteResource(Format("Assets/{0}.template", name), R"({"tag": "built in"})");
+        app.WriteResource(Format("Assets/{0}_pad.template", name), R"({"tag": "built in, pad"})");
+    }
+    app.InstallContent({{"Assets/Views/Two.template", R"({"tag": "content"})"},
+                        {"Assets/Views/Three.template", R"({"tag": "content"})"},
+                        {"Assets/Views/Three_pad.template", R"({"tag": "content, pad"})"}});
+    EXPECT_EQ(tagOf("Assets/Views/One.template"), "built in");
+    EXPECT_EQ(tagOf("Assets/Views/Three.template"), "content");
+
+    Screen::Current().Resize(1536, 2048);
+    EXPECT_EQ(tagOf("Assets/Views/One.template"), "built in, pad");
+    EXPECT_EQ(tagOf("Assets/Views/Two.template"), "content");
+    EXPECT_EQ(tagOf("Assets\\Views\\Three.template"), "content, pad");
+
+    const auto cell = UIBase::CreateCell<A>("Assets/Views/Three.template", Manager().LayerTransform(5));
+    EXPECT_EQ(cell->GetTransform()->Path(), "UIManager/UICanvas_5/Three");
+}
+
+}  // namespace
+}  // namespace Mirel::Framework::PanelTests
