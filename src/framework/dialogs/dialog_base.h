@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "framework/ui/ui_panel_base.h"
+#include "platform/toolkit/button.h"
+
+namespace Mirel::Framework {
+
+/// What the system's dialogs share: their buttons act from the opening until the closing starts.
+class DialogBase : public UIPanelBase {
+protected:
+    /// For `RegisterEvents`: has a click on the button at `path` run `handler`.
+    void Wire(std::string_view path, Action handler);
+    void UnRegisterEvents() final;
+
+    /// A text of the group "loading", which is there before any content is.
+    static std::string LoadingText(std::string_view key);
+
+private:
+    std::vector<std::pair<Ref<Button>, Action>> _wired;
+};
+
+}  // namespace Mirel::Framework
