@@ -1,0 +1,154 @@
+#include "framework/loading/asset_version_manager.h"
+
+#include "framework/dialogs/ui_notice_panel.h"
+#include "framework/loading/hot_update_load.h"
+#include "framework/locale/locale_manager.h"
+#include "platform/base/format.h"
+#include "platform/content/content_updater.h"
+#include "platform/device/preferences.h"
+#include "platform/engine/engine.h"
+#include "sdk/assets/resource_hub.h"
+#include "sdk/core/project_config.h"
+#include "sdk/device/utils_native.h"
+
+namespace Mirel::Framework {
+
+namespace {
+
+constexpr std::string_view ForceKey = "NeedDowningVersion";
+constexpr float CheckPatienceSeconds = 1.5f;
+
+std::string AddressOf(std::string_view file) {
+    return Format("{0}{1}/{2}/{3}", ContentUpdater::Current().BaseUrl(), ContentPlatformName,
+                  UtilsNative::AndroidVersionName(), file);
+}
+
+struct UpdateState {
+    UpdateState() { ContentUpdater::Current().SetAddressHook(&AddressOf); }
+
+    float Progress = 0;
+    int64_t TotalSize = 0;
+    float CheckStartTime = 0;
+    OperationStatus CheckStatus = OperationStatus::Idle;
+    OperationStatus DownloadStatus = OperationStatus::Idle;
+    SizeQuery GetDownloadSizeOperation;
+    std::shared_ptr<const ContentOperation> DownloadFilesOperation;
+    bool Waiting = false;      // For the player to answer the retry notice.
+    bool Interrupted = false;  // Loading has gone on without this check.
+};
+
+UpdateState& State() { return Engine::Current().State<UpdateState>(); }
+
+void FailCheck() { State().CheckStatus = OperationStatus::Failed; }
+
+}  // namespace
+
+void AssetVersionManager::Initialize() {
+    ContentUpdater::Current().Initialize([](const ContentOperation&) { CheckUpdate(); });
+}
+
+void AssetVersionManager::CheckUpdate() {
+    UpdateState& state = State();
+    ContentUpdater::Current().SetBaseUrl(ProjectConfig::Instance().ResUrl());
+    state.Progress = 0;
+    state.TotalSize = 0;
+    state.CheckStartTime = Engine::Current().Time();
+    state.CheckStatus = OperationStatus::Processing;
+    state.Interrupted = false;
+
+    ContentUpdater::Current().CheckVersion([](const VersionCheck& check) {
+        if (!check.Succeeded()) return FailCheck();
+        if (check.downloadSize <= 0) return GetDownloadSize();
+        SetForce(true);
+        if (State().Interrupted) return FailCheck();
+        ContentUpdater::Current().DownloadManifest(
+            check, [](const ContentOperation& manifest) { manifest.Succeeded() ? GetDownloadSize() : FailCheck(); });
+    });
+}
+
+bool AssetVersionManager::WaitDownloading() {
+    UpdateState& state = State();
+    if (state.Waiting) return true;
+    switch (state.CheckStatus) {
+        case OperationStatus::Processing:
+            if (MustSucceed() || Engine::Current().Time() - state.CheckStartTime <= CheckPatienceSeconds) return true;
+            state.Interrupted = true;
+            return false;
+        case OperationStatus::Failed:
+            if (!MustSucceed()) return false;
+            PopTry();
+            return true;
+        case OperationStatus::Succeeded:
+            if (!Force()) return false;
+            FollowDownload();
+            return true;
+        case OperationStatus::Idle:
+            break;
+    }
+    return true;
+}
+
+float AssetVersionManager::Progress() { return State().Progress; }
+int64_t AssetVersionManager::TotalSize() { return State().TotalSize; }
+
+bool AssetVersionManager::Force() { return Preferences::Current().GetInt(ForceKey) == 1; }
+
+void AssetVersionManager::SetForce(bool force) {
+    Preferences::Current().SetInt(ForceKey, force ? 1 : 0);
+    Preferences::Current().Flush();
+}
+
+// Without a game on the device there is nothing to play on with.
+bool AssetVersionManager::MustSucceed() {
+    return Force() || !ResourceHub::Exists(HotUpdateLoad::AssetPathOf(HotUpdateLoad::GameAssemblyName));
+}
+
+void AssetVersionManager::GetDownloadSize() {
+    ContentUpdater::Current().QuerySize([](const SizeQuery& query) {
+        UpdateState& state = State();
+        state.GetDownloadSizeOperation = query;
+        state.CheckStatus = query.status;
+        if (!query.Succeeded()) return;
+        state.TotalSize = query.downloadSize;
+        SetForce(state.TotalSize > 0);
+        state.DownloadFilesOperation = nullptr;
+    });
+}
+
+void AssetVersionManager::Download() {
+    UpdateState& state = State();
+    state.DownloadStatus = OperationStatus::Processing;
+    state.DownloadFilesOperation = ContentUpdater::Current().Download(
+        std::move(state.GetDownloadSizeOperation),
+        [](const ContentOperation& download) { State().DownloadStatus = download.status; });
+}
+
+void AssetVersionManager::FollowDownload() {
+    UpdateState& state = State();
+    if (!state.DownloadFilesOperation) Download();
+    if (state.DownloadStatus == OperationStatus::Processing) {
+        state.Progress = state.DownloadFilesOperation->progress;
+    } else if (state.DownloadStatus == OperationStatus::Failed) {
+        PopTry();
+    } else {
+        SetForce(false);
+    }
+}
+
+void AssetVersionManager::PopTry() {
+    const auto text = [](std::string_view key) { return LocaleManager::GetText(key, Locale::GROUP_LOADING); };
+    const auto retry = [] {
+        State().Waiting = false;
+        CheckUpdate();
+    };
+    State().Waiting = true;
+    UINoticePanel::Open({.title = text("HotUpdating"),
+                         .desc = text("HotUpdate_nointernetlanguage"),
+                         .cancelEnable = false,
+                         .closeEnable = false,
+                         .okCb = retry,
+                         .okText = text("HotUpdate_retry"),
+                         .loadingWaits = true});
+}
+
+}  // namespace Mirel::Framework

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "sdk/core/prelude.h"
+
+namespace Mirel::Framework {
+
+/// Decides, once in a launch, whether loading has to wait for new content, and downloads it if so.
+///
+/// A check that is slow or fails is given up on, and the player plays with what is on the device. But once newer
+/// content has been seen, or when there is no game yet, the download is forced: this launch and every later one wait
+/// for it, and a failure asks the player to try again.
+class AssetVersionManager {
+public:
+    /// Starts the check in the background.
+    static void Initialize();
+    static void CheckUpdate();
+
+    /// Whether loading must go on waiting. Call it once a frame: it also drives the download and the retry notice.
+    static bool WaitDownloading();
+
+    /// Of the running download, from 0 to 1, and its size in bytes. A new check sets both to 0.
+    static float Progress();
+    static int64_t TotalSize();
+
+private:
+    static bool Force();
+    static void SetForce(bool force);
+    static bool MustSucceed();
+    static void GetDownloadSize();
+    static void Download();
+    static void FollowDownload();
+    static void PopTry();
+};
+
+}  // namespace Mirel::Framework
