@@ -9,6 +9,8 @@
 #include "platform/device/device.h"
 #include "platform/device/screen.h"
 #include "sdk/core/utils_log.h"
+#include "sdk/records/profile_common.h"
+#include "sdk/records/profile_sections.h"
 
 namespace MirelSDK {
 
@@ -56,7 +58,12 @@ bool UtilsDevice::IsNetworkAvailable() {
     return Device::Current().IsOnline();
 }
 
-std::string UtilsDevice::GetDeviceUniqueId() { return GetPlatformUniqueId(); }
+std::string UtilsDevice::GetDeviceUniqueId() {
+    const auto common = Profile::ProfileSections::Current().Find<Profile::ProfileCommon>();
+    if (!common) return GetPlatformUniqueId();
+    if (common->DeviceId->empty()) common->DeviceId = GetPlatformUniqueId();
+    return common->DeviceId;
+}
 
 std::string UtilsDevice::GetPlatformUniqueId() { return Facts().uniqueId; }
 const std::string& UtilsDevice::GetAppVersion() { return ReadOnce(State().appVersion, Facts().appVersion); }
