@@ -1,8 +1,10 @@
 #include "sandbox/server/game_server.h"
 
+#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 #include "platform/base/files.h"
+#include "platform/base/format.h"
 #include "sdk/codec/utils_sha256.h"
 #include "sdk/protocol/api_setting.h"
 #include "sdk/protocol/message_types.h"
@@ -10,8 +12,6 @@
 #include "sdk/server/message_helper.h"
 #include "sdk/server/sign_in_state.h"
 #include "tests/support/test_app.h"
-
-#include <google/protobuf/text_format.h>
 
 namespace Mirel::Sandbox {
 namespace {

@@ -86,7 +86,8 @@ TEST_F(CurlClientTest, SendsNothingToAServerItCannotVerify) {
 }
 
 TEST_F(CurlClientTest, SpeaksOnlyHttpsAndFollowsNoRedirect) {
-    for (const auto& url : {ReplaceAll(server.Url(), "https", "http"), "file://" + folder.Path().string() + "/ca.pem"}) {
+    for (const auto& url :
+         {ReplaceAll(server.Url(), "https", "http"), "file://" + folder.Path().string() + "/ca.pem"}) {
         EXPECT_THAT(Fetch({.url = url})->ErrorText(), HasSubstr("not supported")) << url;
     }
     const auto moved = Fetch({.url = "/moved", .sink = [](ByteView) { return false; }});

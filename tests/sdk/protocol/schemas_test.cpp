@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <google/protobuf/text_format.h>
+#include <gtest/gtest.h>
 
 #include "platform/base/crypto.h"
 #include "platform/base/format.h"
@@ -70,7 +69,8 @@ template <class Enum>
 void ExpectSameAsSchema(const google::protobuf::EnumDescriptor& schema) {
     std::map<int, std::string> inCode;
     std::map<int, std::string> inSchema;
-    ForEachEnumerator<Enum>([&](std::string_view name, Enum value) { inCode[static_cast<int>(value)] = ToLower(name); });
+    ForEachEnumerator<Enum>(
+        [&](std::string_view name, Enum value) { inCode[static_cast<int>(value)] = ToLower(name); });
     for (int i = 0; i < schema.value_count(); ++i) {
         inSchema[schema.value(i)->number()] = ToLower(ReplaceAll(schema.value(i)->name(), "_", ""));
     }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/base/format.h"
 #include "platform/net/curl_client.h"
 #include "sdk/codec/utils_sha256.h"
 #include "sdk/codec/utils_sign.h"
@@ -36,7 +37,8 @@ struct HttpsMsgHubTest : testing::Test {
         HttpsMsgHub::Instance().Send<Response>(
             std::move(request), [this](const Response&) { heard.emplace_back("ok"); },
             [this](ErrorCode code, const std::string& text, const Response& response) {
-                heard.emplace_back(Trim(Format("{0} {1} {2}", static_cast<int>(code), text, response.ShortDebugString())));
+                heard.emplace_back(
+                    Trim(Format("{0} {1} {2}", static_cast<int>(code), text, response.ShortDebugString())));
             });
     }
 
@@ -171,7 +173,7 @@ TEST_F(HttpsMsgHubTest, OverTlsEveryBadAnswerEndsInOneErrorAndTheNextRequestWork
         {Altered([](HttpAnswer& answer) { answer = {}; }), "event UnknownError.1 Unknown"},
         {Altered([&](HttpAnswer& answer) { answer.headers = {{"User-H", gzippedHeader}}; }), "1 .*gzip.*"},
         // The server gzips this into some 64 KB.
-        {{.kind = Fault::Code, .response = Bytes(UtilsZip::MaxDecompressedSize + 1, 0)}, "1 .*too large.*"},
+        {{.kind = Fault::Code, .response = Bytes(UtilsZip::MaxDecompressedSize + 1, 0)}, "1 .*more than 64 MiB"},
     };
     for (const auto& [fault, outcome] : cases) {
         server.Inject(fault);

@@ -94,7 +94,7 @@ TEST_F(MessageHelperTest, ReadsWhatItCanOfAnAnswersHeader) {
         std::string header;
         int code;
         std::string message;
-    } cases[] = {{"0;0;", 0, "Unknown"},   {"0;x;odd", 1, "odd"}, {"0;3;a;b", 3, "a"},  {"0;-4;a", -4, "a"},
+    } cases[] = {{"0;0;", 0, "Unknown"},     {"0;x;odd", 1, "odd"}, {"0;3;a;b", 3, "a"}, {"0;-4;a", -4, "a"},
                  {"0;4294967296;a", 1, "a"}, {"1;0;ok", 0, "ok"},   {"", 1, "Unknown"}};
     for (const auto& [header, code, message] : cases) {
         const ResponseInfo info = Open(header);
