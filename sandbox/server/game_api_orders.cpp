@@ -62,11 +62,11 @@ ErrorCode GameApi::VerifyOrder(const VerifyOrderRequest& request, VerifyOrderRes
     return Success;
 }
 
-// Finishing twice succeeds: a client that lost the first answer would otherwise keep the order for ever.
 ErrorCode GameApi::FinishOrder(const FinishOrderRequest& request, FinishOrderResponse& response) {
     Player::Order* const order = FindOrder(request.order_id());
     if (!order) return OrderNotExistsError;
     if (order->status == OrderStatus::PrepareOrder) return OrderNotVerifiedError;
+    if (order->status == OrderStatus::FinishedOrder) return OrderFinishedError;
     order->status = OrderStatus::FinishedOrder;
     _players.Save(*_player);
     Describe(*order, *response.mutable_order());

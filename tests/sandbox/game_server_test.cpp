@@ -136,6 +136,7 @@ TEST_F(GameServerTest, OneTransactionPaysForOneOrder) {
     EXPECT_EQ(Call("VerifyOrder", second + payment), OrderVerifyError);
 
     EXPECT_EQ(Call("FinishOrder", first), Success);
+    EXPECT_EQ(Call("FinishOrder", first), OrderFinishedError);
     EXPECT_EQ(Call("VerifyOrder", first + payment), OrderFinishedError);
     EXPECT_EQ(Call("LoadOrders"), Success);
     EXPECT_EQ(Got<Protocol::LoadOrdersResponse>().orders_size(), 1);
