@@ -1,17 +1,36 @@
-#include <thread>
+#include <csignal>
 
 #include <fmt/core.h>
 
-#include "platform/engine/clock.h"
-#include "platform/engine/engine.h"
+#include "desktop/host.h"
 
-int main() {
-    using namespace Mirel::Platform;
-    Engine engine({.clock = std::make_shared<SystemClock>()});
-    while (engine.RealTime() < 0.5f) {
-        engine.Step();
-        std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / engine.TargetFrameRate()));
+namespace {
+
+constexpr int RunFailed = 1;
+constexpr int CannotStart = 2;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void HandleSignals() {
+    for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { stopRequested = 1; });
+    std::signal(SIGPIPE, SIG_IGN);  // A server that hangs up is a failed request, not the end of the app.
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace Mirel::Desktop;
+    HandleSignals();
+    int failure = CannotStart;
+    try {
+        const auto options = ParseOptions(argc, argv);
+        if (!options) return 0;
+        Host host(*options);
+        failure = RunFailed;
+        host.Run(stopRequested);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "mirel: {}\n", error.what());
+        return failure;
     }
-    engine.NotifyQuit();
-    fmt::print("Ran {} frames.\n", engine.FrameCount());
 }

@@ -10,7 +10,7 @@ packages=(
     libhowardhinnant-date-dev libprotobuf-dev protobuf-compiler libsqlite3-dev libssl-dev zlib1g-dev
     # The desktop host and the sandbox.
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libfribidi-dev fonts-noto-core fonts-noto-cjk
-    libcli11-dev libcpp-httplib-dev
+    libfontconfig-dev libcli11-dev libcpp-httplib-dev
     # Tests and benchmarks.
     libgtest-dev libgmock-dev libbenchmark-dev
 )
