@@ -70,9 +70,10 @@ private:
 
 Speaker::~Speaker() {
     _decoded.clear();
-    if (!_hasDevice.value_or(false)) return;
+    if (!_hasDevice) return;
     Mix_CloseAudio();
     Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::unique_ptr<AudioVoice> Speaker::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
