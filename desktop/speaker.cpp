@@ -115,7 +115,11 @@ int Speaker::FreeChannel() const {
 Mix_Chunk* Speaker::Decoded(const std::shared_ptr<const AudioClip>& clip) {
     std::erase_if(_decoded, [](const auto& entry) { return entry.first.expired(); });
     auto& chunk = _decoded[clip];
-    if (!chunk) chunk.reset(Mix_LoadWAV_RW(StreamOver(clip->Encoded()), SDL_TRUE));
+    if (!chunk) {
+        // Closed here, because the mixer forgets to when it does not know the format.
+        const Owned<SDL_RWops, SDL_RWclose> file(StreamOver(clip->Encoded()));
+        chunk.reset(Mix_LoadWAV_RW(file.get(), SDL_FALSE));
+    }
     return chunk.get();
 }
 
