@@ -1,0 +1,114 @@
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "sdk/records/level_data.h"
+#include "sdk/records/profile_common.h"
+#include "tests/support/test_app.h"
+
+namespace MirelSDK::Profile {
+namespace {
+
+struct ChangeCounting : testing::Test {
+    static ProfileChanges After(const Action& change) {
+        ProfileChanges::Current() = {};
+        change();
+        return ProfileChanges::Current();
+    }
+    static int Counted(const Action& change) { return static_cast<int>(After(change).localVersion); }
+
+    Mirel::Testing::TestApp app;
+};
+
+TEST_F(ChangeCounting, FieldsCompareValuesByContentAndRecordsByIdentity) {
+    AreaData area;
+    EXPECT_EQ(Counted([&] { area.state = 0; }), 0);
+    EXPECT_EQ(Counted([&] { --(area.state += 1); }), 2);
+    EXPECT_EQ(Counted([&] { area.areaId = ""; }), 1);
+    EXPECT_EQ(Counted([&] { area.areaId = ""; }), 0);
+    EXPECT_EQ(Counted([&] { area.pointList = area.pointList.Get(); }), 0);
+    EXPECT_EQ(Counted([&] { area.pointList = std::make_shared<ProfileList<TilePoint>>(); }), 1);
+    EXPECT_EQ(Counted([&] { area.state = AreaData().state = 4; }), 2);
+
+    Position3 position;
+    position.x = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(Counted([&] { position.x = position.x.Get(); }), 1);
+}
+
+TEST_F(ChangeCounting, OnlyWhatMustNotBeLostJumpsTheTimers) {
+    ProfileCommon common;
+    EXPECT_FALSE(After([&] { common.InstalledAt = 1; }).syncForce);
+    EXPECT_FALSE(After([&] { common.AdWatchedCountTotal->Set("Rewarded", 1); }).syncForce);
+    EXPECT_EQ(Counted([&] { common.AdWatchedCountTotal = std::make_shared<ProfileDict<std::string, int32_t>>(); }), 0);
+
+    const ProfileChanges paid = After([&] { common.RevenueUSDCents = 99; });
+    EXPECT_TRUE(paid.syncForce && !paid.syncForceRemote);
+    const ProfileChanges extended = After([&] { common.Extensions.Remove("absent"); });
+    EXPECT_TRUE(extended.syncForce && extended.syncForceRemote);
+}
+
+TEST_F(ChangeCounting, ListOperations) {
+    using List = ProfileList<int>;
+    const struct {
+        Callback<List&> operation;
+        std::vector<int> result;
+        int count;
+    } cases[] = {
+        {[](List& list) { list.Add(4); }, {3, 1, 2, 4}, 1},
+        {[](List& list) { list.AddRange({}); }, {3, 1, 2}, 1},
+        {[](List& list) { list.InsertRange(1, list); }, {3, 3, 1, 2, 1, 2}, 1},
+        {[](List& list) { list.Set(0, 3); }, {3, 1, 2}, 0},
+        {[](List& list) { list.Set(0, 4); }, {4, 1, 2}, 1},
+        {[](List& list) { EXPECT_TRUE(list.Remove(1)); }, {3, 2}, 1},
+        {[](List& list) { EXPECT_FALSE(list.Remove(9)); }, {3, 1, 2}, 1},
+        {[](List& list) { EXPECT_EQ(list.RemoveAll([](int item) { return item > 1; }), 2); }, {1}, 1},
+        {[](List& list) { list.RemoveRange(3, 0); }, {3, 1, 2}, 1},
+        {[](List& list) { list.Reverse(); }, {2, 1, 3}, 1},
+        {[](List& list) { list.Sort([](int a, int b) { return a - b; }); }, {1, 2, 3}, 1},
+        {[](List& list) { list.Clear(), list.Clear(); }, {}, 2},
+        {[](List& list) { EXPECT_THROW(list.Set(3, 0), RangeError); }, {3, 1, 2}, 0},
+        {[](List& list) { EXPECT_THROW(list.Insert(-1, 0), RangeError); }, {3, 1, 2}, 0},
+        {[](List& list) { EXPECT_THROW(list.RemoveRange(2, 2), RangeError); }, {3, 1, 2}, 0},
+        {[](List& list) { EXPECT_THROW(list.Sort(nullptr), NullError); }, {3, 1, 2}, 0},
+        {[](List& list) { EXPECT_THROW(list.RemoveAll(nullptr), NullError); }, {3, 1, 2}, 1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        List list;
+        list.AddRange({3, 1, 2});
+        EXPECT_EQ(Counted([&] { test.operation(list); }), test.count);
+        EXPECT_EQ(list.ConvertAll(std::identity()), test.result);
+    }
+}
+
+TEST_F(ChangeCounting, ADictionaryKeepsItsOrderThroughRemovals) {
+    ProfileDict<int, int> dict;
+    for (const int key : {5, 4, 3, 2, 1}) dict.Add(key, key * 10);
+
+    EXPECT_EQ(Counted([&] { dict.Set(5, 50); }), 0);
+    EXPECT_EQ(Counted([&] { EXPECT_THROW(dict.Add(5, 0), ArgumentError); }), 0);
+    EXPECT_EQ(Counted([&] { EXPECT_FALSE(dict.Remove(9)); }), 1);
+    dict.Remove(5);
+    EXPECT_EQ(dict.Keys(), (std::vector{4, 3, 2, 1}));
+    dict.Remove(3);
+    dict.Remove(2);
+    EXPECT_EQ(Counted([&] { dict.Set(5, 0), dict.Set(1, 11); }), 2);
+    EXPECT_EQ(dict.Keys(), (std::vector{4, 1, 5}));
+    EXPECT_EQ(dict.Values(), (std::vector{40, 11, 0}));
+    EXPECT_THROW(dict[3], ArgumentError);
+}
+
+TEST_F(ChangeCounting, ALoopNoticesThatItsContainerWasRearranged) {
+    ProfileList<int> list;
+    list.AddRange({1, 2});
+    EXPECT_THROW(for (const int item : list) list.Add(item), StateError);
+
+    ProfileDict<int, int> dict;
+    dict.Add(1, 1);
+    dict.Add(2, 2);
+    for (const auto& [key, value] : dict) dict.Set(key, value + 1);
+    EXPECT_THROW(for (const auto& pair : dict) dict.Remove(pair.first), StateError);
+}
+
+}  // namespace
+}  // namespace MirelSDK::Profile
