@@ -8,6 +8,8 @@
 #include "sdk/core/message_dispatch.h"
 #include "sdk/core/timer_hub.h"
 #include "sdk/core/utils_time.h"
+#include "sdk/profile/profile_hub.h"
+#include "sdk/records/level_base_data.h"
 #include "tests/support/test_app.h"
 
 namespace Mirel::App {
@@ -40,6 +42,25 @@ TEST(GameRootTest, PassesFocusPauseAndQuitOnAsMessages) {
     }
     engine.NotifyQuit();
     EXPECT_EQ(heard, "100False 101True 100True 101False 102True ");
+}
+
+TEST(GameRootTest, SavesWhatTheListenersWroteOnPauseAndQuitUnlessARestartIsDue) {
+    using namespace Profile;
+    Testing::TestApp app;
+    const auto levelAfter = [&](MessageCoreType key, int level, const Callback<Engine&>& leave) {
+        const auto tile = std::make_shared<ProfileTile>();
+        Launch();
+        ProfileHub::Instance().Init({tile});
+        MessageDispatch::Instance().AddEventListener<bool>(key, [=](bool) { tile->Level = level; });
+        leave(app.GetEngine());
+        app.Relaunch();
+        ProfileHub::Instance().Init({std::make_shared<ProfileTile>()});
+        return ProfileHub::Instance().GetProfile<ProfileTile>()->Level.Get();
+    };
+    EXPECT_EQ(levelAfter(MessageCoreType::Application_Pause, 1, [](Engine& engine) { engine.NotifyPause(true); }), 1);
+    EXPECT_EQ(levelAfter(MessageCoreType::Application_Quit, 2, [](Engine& engine) { engine.NotifyQuit(); }), 2);
+    ProfileHub::Instance().IsWaitRestart = true;
+    EXPECT_EQ(levelAfter(MessageCoreType::Application_Quit, 3, [](Engine& engine) { engine.NotifyQuit(); }), 2);
 }
 
 TEST(ObjectPoolTest, KeepsNoMoreThanItsCapacity) {

@@ -75,7 +75,8 @@ TEST(ProfileHub, AnUnreadableProfileIsSetAsideAndTheServerCopyIsOffered) {
         EXPECT_EQ(app.reports.size(), 1U);
         EXPECT_EQ(app.Player().Level, 0);
         app.Store().SaveToLocal(false);
-        EXPECT_EQ(app.StoredVersions(), (PlayerDevice::Versions{0, 0, 0}));
+        // The one change is the device id, which the first heartbeat has put back.
+        EXPECT_EQ(app.StoredVersions(), (PlayerDevice::Versions{1, 0, 0}));
 
         app.Player().Level = 1;
         app.Push();
