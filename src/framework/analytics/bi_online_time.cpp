@@ -1,0 +1,93 @@
+#include "framework/analytics/bi_online_time.h"
+
+#include <algorithm>
+
+#include "framework/analytics/bi.h"
+#include "platform/base/numbers.h"
+#include "sdk/core/message_dispatch.h"
+#include "sdk/core/utils_log.h"
+#include "sdk/core/utils_time.h"
+#include "sdk/records/profile_common.h"
+#include "sdk/records/profile_sections.h"
+
+namespace Mirel::Framework {
+
+using Profile::ProfileCommon;
+
+namespace {
+
+constexpr int32_t MilestoneDays[] = {1, 3, 7, 15, 30, 60, 90};
+constexpr float MillisecondsPerDay = 86'400'000;
+constexpr double MillisecondsPerMinute = 60'000;
+
+// Unix milliseconds: up to when the online time has been counted, and the milestones have been looked for.
+struct OnlineTimeMarks {
+    uint64_t lastRecordTime = 0;
+    uint64_t compreTime = 0;
+};
+
+OnlineTimeMarks& Marks() { return Engine::Current().State<OnlineTimeMarks>(); }
+std::shared_ptr<ProfileCommon> Common() { return Profile::ProfileSections::Current().Get<ProfileCommon>(); }
+
+uint64_t DifferenceOrZero(uint64_t later, uint64_t earlier) { return later > earlier ? later - earlier : 0; }
+
+void OnlineTimeBI() {
+    const auto common = Common();
+    if (common->InstalledAt == 0) return;
+    const auto daysOld = [&](uint64_t time) {
+        const auto age = static_cast<float>(DifferenceOrZero(time, common->InstalledAt));
+        return ToInteger<int32_t>(std::ceil(age / MillisecondsPerDay));
+    };
+    const uint64_t now = UtilsTime::TimeMilliseconds();
+    const int32_t daysBefore = daysOld(Marks().compreTime);
+    const int32_t daysNow = daysOld(now);
+    if (daysBefore >= daysNow) return;
+
+    Marks().compreTime = now;
+    const auto minutes = ToInteger<int32_t>(std::ceil(static_cast<double>(common->OnlineTime) / MillisecondsPerMinute));
+    for (const int32_t days : MilestoneDays) {
+        if (days < daysBefore || days >= daysNow) continue;
+        const std::string eventName = Format("time_d{0}", days);
+        UtilsLog::L("OnDaysAfterInstalled:{0}{1}", eventName, minutes);
+        BI::TrackEventMarket(eventName, {{"time", minutes}});
+    }
+}
+
+void Record(bool force) {
+    const uint64_t now = UtilsTime::TimeMilliseconds();
+    uint64_t& last = Marks().lastRecordTime;
+    if (last == 0 || last > now) last = now;
+    if (!force && now - last < BIOnlineTime::INTERVAL) return;
+    Common()->OnlineTime += now - std::exchange(last, now);
+    OnlineTimeBI();
+}
+
+void SaveOnlineTime(const bool& /*quitting*/) { Record(true); }
+
+}  // namespace
+
+void BIOnlineTime::Init() {
+    const auto common = Common();
+    if (!std::exchange(_counting, true)) {
+        MessageDispatch::Instance().AddEventListener<bool>(MessageCoreType::Application_Quit, &SaveOnlineTime);
+    }
+    OnlineTimeMarks& marks = Marks();
+    marks.lastRecordTime = std::max(marks.lastRecordTime, common->LastLoginAt.Get());
+    marks.compreTime = std::max(marks.compreTime, DifferenceOrZero(common->LastLoginAt, common->LastLoginInterval));
+    OnlineTimeBI();
+    SystemBase::Init();
+}
+
+void BIOnlineTime::Update() {
+    if (_counting) Record(false);
+    SystemBase::Update();
+}
+
+void BIOnlineTime::Release() {
+    if (std::exchange(_counting, false)) {
+        MessageDispatch::Instance().RemoveEventListener<bool>(MessageCoreType::Application_Quit, &SaveOnlineTime);
+    }
+    SystemBase::Release();
+}
+
+}  // namespace Mirel::Framework
