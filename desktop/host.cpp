@@ -12,6 +12,7 @@
 #include "platform/engine/clock.h"
 #include "platform/net/curl_client.h"
 #include "sandbox/packages/simulated_android.h"
+#include "sandbox/packages/simulated_packages.h"
 #include "sdk/core/debug_log.h"
 #include "sdk/core/project_config.h"
 
@@ -67,6 +68,7 @@ void Host::ProvideWorld(const Options& options) {
     _engine.Provide<Device>(
         std::make_shared<DesktopDevice>(options.dataFolder, android->versionName, options.headless));
     _engine.Provide<HttpsClient>(MakeCurlClient(options.caFile));
+    Sandbox::ProvideSimulatedPackages(_engine);
     _engine.Provide<TextMeasurer>(_typesetter);
     if (!options.headless) _engine.Provide<AudioOutput>(_speaker);
 }

@@ -38,7 +38,8 @@ void SimulatedFacebook::LogIn(Access access, const std::vector<std::string>& per
 
 void SimulatedFacebook::GraphGet(std::string_view /*query*/, Callback<const Result&> done) {
     Result result = Outcome();
-    if (token) result.values = {{"name", "Sandbox Player"}, {"id", token->userId}, {"email", "player@facebook.invalid"}};
+    if (token)
+        result.values = {{"name", "Sandbox Player"}, {"id", token->userId}, {"email", "player@facebook.invalid"}};
     Answer(std::move(done), result);
 }
 

@@ -24,7 +24,8 @@ public:
     void LogOut() override { token.reset(); }
     void GraphGet(std::string_view query, Platform::Callback<const Result&> done) override;
 
-    void LogAppEvent(std::string_view name, std::optional<float> value, const Platform::Parameters& parameters) override;
+    void LogAppEvent(std::string_view name, std::optional<float> value,
+                     const Platform::Parameters& parameters) override;
     void LogPurchase(double amount, std::string_view currency, const Platform::Parameters& parameters) override;
 
     bool cancelling = false;
@@ -51,8 +52,8 @@ public:
 
     bool cancelling = false;
     Platform::AppleCredentialState credentialState = Platform::AppleCredentialState::Authorized;
-    Platform::AppleCredential credential{
-        "apple-player", {{"Sandbox Player", "player@apple.invalid", "apple-player", "sandbox-code"}}};
+    Platform::AppleCredential credential{"apple-player",
+                                         {{"Sandbox Player", "player@apple.invalid", "apple-player", "sandbox-code"}}};
 
 private:
     void Queue(Platform::Action answer);

@@ -6,6 +6,7 @@
 #include "framework/animation/audio_animation.h"
 #include "framework/badges/red_notify.h"
 #include "framework/sorting/sorting_layer_group.h"
+#include "framework/systems/input_base.h"
 #include "framework/ui/safe_area.h"
 #include "framework/ui/u_empty_graph.h"
 #include "framework/ui/ui_button.h"
@@ -37,6 +38,7 @@
 #include "platform/toolkit/toggle.h"
 #include "sdk/assets/resource_hub.h"
 #include "sdk/scene/transform_utils.h"
+#include "sdk/services/service_apps_flyer.h"
 
 namespace Mirel::App {
 
@@ -49,6 +51,7 @@ void RegisterComponents() {
     registry.Add<HorizontalLayout, VerticalLayout, GridLayout, LayoutElement, SizeFitter>();
     registry.Add<EventSystem, EventTrigger, Button, Toggle, ToggleGroup, Slider, Scrollbar, ScrollRect>();
     registry.Add<ResourceRecycle>();
+    registry.Add<AppsFlyerGameObject, InputBase>();
     registry.Add<UIManager, UICanvas, UIInfo, UIButton, UIText, UEmptyGraph, SafeArea, RedNotify>();
     registry.Add<GameRoot, EventSystemListen>();
 }

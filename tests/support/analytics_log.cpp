@@ -10,7 +10,8 @@ namespace Mirel::Testing {
 using namespace Platform;
 
 std::string AnalyticsEntry::ToString() const {
-    return package + ' ' + call + (name.empty() ? "" : ' ' + name) + (parameters.Empty() ? "" : ' ' + parameters.ToJson());
+    return package + ' ' + call + (name.empty() ? "" : ' ' + name) +
+           (parameters.Empty() ? "" : ' ' + parameters.ToJson());
 }
 
 std::vector<AnalyticsEntry> TakeAnalytics(const TestApp& app, std::string_view package) {

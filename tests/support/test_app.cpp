@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/launch.h"
+#include "platform/base/crypto.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/device/preferences.h"
+#include "sandbox/packages/courier.h"
 #include "sandbox/packages/simulated_android.h"
 #include "tests/support/fixed_advance_measurer.h"
 #include "tests/support/test_network.h"
@@ -26,6 +28,7 @@ TestApp::TestApp(Start start) {
         "UpdateURL": "https://store.test/mirel"
     })",
                                                       TestApiSecret, TestEncryptKey));
+    WriteServiceConfig(ReadFile(SourceFolder() / "assets/config/ServiceConfig.json"));
     android = std::make_shared<Sandbox::SimulatedAndroid>();
     network = std::make_shared<TestNetwork>(std::make_shared<Sandbox::GameServer>(
         Sandbox::ServerSettings{.apiSecret = std::string(TestApiSecret), .contentFolder = ContentFolder()}, clock));
@@ -48,11 +51,15 @@ void TestApp::Launch() {
     _engine->Provide<TextMeasurer>(std::make_shared<FixedAdvanceMeasurer>());
     _engine->Provide<JavaBridge>(android);
     _engine->Provide<HttpsClient>(network);
+    packages = Sandbox::ProvideSimulatedPackages(*_engine);
     App::RegisterComponents();
     onLaunch(*_engine);
 }
 
-void TestApp::Kill() { _engine.reset(); }
+void TestApp::Kill() {
+    packages = {};
+    _engine.reset();
+}
 
 void TestApp::Relaunch() {
     Kill();
@@ -68,7 +75,8 @@ Engine& TestApp::GetEngine() {
 void TestApp::Step(double seconds) {
     clock->Advance(seconds);
     GetEngine().Step();
-    // What a kill leaves behind must not depend on how fast the writer's thread happened to be.
+    // What a kill leaves behind must not depend on how fast the other threads happened to be.
+    packages.courier->WaitUntilIdle();
     if (auto* preferences = _engine->Find<Preferences>()) preferences->WaitForWriter();
 }
 
@@ -91,6 +99,10 @@ bool TestApp::RunUntil(const Delegate<bool()>& done, double seconds) {
 
 void TestApp::WriteResource(std::string_view file, std::string_view contents) const {
     WriteFile(AppFolder() / "resources" / file, contents);
+}
+
+void TestApp::WriteServiceConfig(std::string_view json) const {
+    WriteResource("Config/ServiceConfig.txt", ToBase64(AesEcb(TestEncryptKey).Encrypt(json)));
 }
 
 std::vector<std::string> TestApp::TakeErrors() {

@@ -8,6 +8,7 @@
 
 #include "platform/base/signal.h"
 #include "platform/engine/engine.h"
+#include "sandbox/packages/simulated_packages.h"
 #include "tests/support/folders.h"
 #include "tests/support/manual_clock.h"
 #include "tests/support/test_device.h"
@@ -59,6 +60,8 @@ public:
     std::filesystem::path DataFolder() const { return _folder.Path() / "data"; }
     /// Adds or replaces a built-in resource. `file` has its extension.
     void WriteResource(std::string_view file, std::string_view contents) const;
+    /// Replaces the service configuration, which starts as the project's own.
+    void WriteServiceConfig(std::string_view json) const;
 
     /// Adds or replaces assets in the content on the device, as a finished update would, whether or not the app runs:
     ///
@@ -84,6 +87,8 @@ public:
     std::shared_ptr<Sandbox::SimulatedAndroid> android;
     /// It leads to a game server of this app's own, which also serves `ContentFolder`.
     std::shared_ptr<TestNetwork> network;
+    /// The outside packages of the running launch; empty while the app is stopped.
+    Sandbox::SimulatedPackages packages;
 
 private:
     TemporaryFolder _folder;

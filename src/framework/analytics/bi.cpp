@@ -15,7 +15,8 @@ using namespace Profile;
 
 namespace {
 
-constexpr uint64_t PurchaseTotalsInCents[] = {9999, 8999, 7999, 6999, 5999, 4999, 3999, 2999, 1999, 1499, 999, 499, 299};
+constexpr uint64_t PurchaseTotalsInCents[] = {9999, 8999, 7999, 6999, 5999, 4999, 3999,
+                                              2999, 1999, 1499, 999,  499,  299};
 constexpr int32_t ReportedInterstitial = 3;
 constexpr int32_t HomeLevel = 201;
 

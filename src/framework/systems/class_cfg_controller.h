@@ -13,7 +13,8 @@ namespace Mirel::Framework {
 struct ClassKey {
     template <class T>
     ClassKey(const T& key)
-        : type(std::is_convertible_v<const T&, std::string_view> ? typeid(std::string) : typeid(T)), text(ToText(key)) {}
+        : type(std::is_convertible_v<const T&, std::string_view> ? typeid(std::string) : typeid(T)),
+          text(ToText(key)) {}
 
     auto operator<=>(const ClassKey&) const = default;
 

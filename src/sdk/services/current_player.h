@@ -10,14 +10,14 @@
 namespace MirelSDK {
 
 namespace Profile {
-struct ProfileCommon;
+class ProfileCommon;
 }
 
 /// What the services need to know of the profile, whose store lies above them. Main thread only.
 class CurrentPlayer {
 public:
     /// Null until the profile has been loaded.
-    static Profile::ProfileCommon* Common();
+    static std::shared_ptr<Profile::ProfileCommon> Common();
     /// 0 until the first sign-in.
     static uint64_t Id();
 };

@@ -20,10 +20,10 @@ void ServiceAIHelp::Init(Config config) {
     const auto* record = KeepConfig<ServiceConfigAIHelp>(std::move(config), "config AIHelp is null. please check");
     if (!record) return;
     LogEnable = true;
-    Package().Init(record->domain, record->appIdAndroid,
-                   {OnMainThread(this, &ServiceAIHelp::OnInitialized),
-                    OnMainThread(this, &ServiceAIHelp::OnMessageArrival),
-                    OnMainThread(this, &ServiceAIHelp::OnUnreadTaskCount)});
+    Package().Init(
+        record->domain, record->appIdAndroid,
+        {OnMainThread(this, &ServiceAIHelp::OnInitialized), OnMainThread(this, &ServiceAIHelp::OnMessageArrival),
+         OnMainThread(this, &ServiceAIHelp::OnUnreadTaskCount)});
     L(" appId:{0}", record->appId);
 }
 

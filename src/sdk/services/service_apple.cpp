@@ -19,11 +19,12 @@ void ServiceApple::Init() {
     if (!IsPlatformSupported()) return;
     _appleAuthManager = &Engine::Current().Require<AppleSignInPackage>();
     if (!Preferences::Current().HasKey(AppleUserIdKey)) return;
-    _appleAuthManager->GetCredentialState(Preferences::Current().GetString(AppleUserIdKey), [](AppleCredentialState state) {
-        if (state == AppleCredentialState::Revoked || state == AppleCredentialState::NotFound) {
-            Preferences::Current().DeleteKey(AppleUserIdKey);
-        }
-    });
+    _appleAuthManager->GetCredentialState(
+        Preferences::Current().GetString(AppleUserIdKey), [](AppleCredentialState state) {
+            if (state == AppleCredentialState::Revoked || state == AppleCredentialState::NotFound) {
+                Preferences::Current().DeleteKey(AppleUserIdKey);
+            }
+        });
 }
 
 void ServiceApple::Update(float /*timeDelta*/) {

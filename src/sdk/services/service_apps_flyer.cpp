@@ -11,9 +11,9 @@ namespace MirelSDK {
 
 namespace {
 
-constexpr std::string_view ConversionKeys[] = {
-    "af_status", "media_source", "campaign_id", "campaign",  "adgroup_id", "adgroup",    "adset_id",
-    "adset",     "ad_id",        "ad",          "af_siteid", "af_channel", "keyword_id", "keyword_name"};
+constexpr std::string_view ConversionKeys[] = {"af_status", "media_source", "campaign_id", "campaign",    "adgroup_id",
+                                               "adgroup",   "adset_id",     "adset",       "ad_id",       "ad",
+                                               "af_siteid", "af_channel",   "keyword_id",  "keyword_name"};
 
 AppsFlyerPackage& Package() { return Engine::Current().Require<AppsFlyerPackage>(); }
 
@@ -35,7 +35,8 @@ ParameterValue ProcessProperty(const std::optional<Parameters>& data, std::strin
 }  // namespace
 
 void ServiceAppsFlyer::Init(Config config) {
-    const auto* record = KeepConfig<ServiceConfigAppsFlyer>(std::move(config), "config AppsFlyer is null. please check");
+    const auto* record =
+        KeepConfig<ServiceConfigAppsFlyer>(std::move(config), "config AppsFlyer is null. please check");
     if (!record) return;
     LogEnable = true;
 

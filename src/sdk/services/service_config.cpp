@@ -60,14 +60,15 @@ std::shared_ptr<ServiceConfig> ServiceConfig::Load() {
     config->Facebook = ReadRecord<ServiceConfigFacebook>(
         json, "Facebook",
         {{"appId", &ServiceConfigFacebook::appId}, {"clientToken", &ServiceConfigFacebook::clientToken}});
-    config->Max = ReadRecord<ServiceConfigMax>(json, "Max",
-                                               {{"appId", &ServiceConfigMax::appId},
-                                                {"interstitialPlaceIOS", &ServiceConfigMax::interstitialPlaceIOS},
-                                                {"interstitialPlaceAndroid", &ServiceConfigMax::interstitialPlaceAndroid},
-                                                {"rewardedPlaceIOS", &ServiceConfigMax::rewardedPlaceIOS},
-                                                {"rewardedPlaceAndroid", &ServiceConfigMax::rewardedPlaceAndroid},
-                                                {"bannerPlaceIOS", &ServiceConfigMax::bannerPlaceIOS},
-                                                {"bannerPlaceAndroid", &ServiceConfigMax::bannerPlaceAndroid}});
+    config->Max =
+        ReadRecord<ServiceConfigMax>(json, "Max",
+                                     {{"appId", &ServiceConfigMax::appId},
+                                      {"interstitialPlaceIOS", &ServiceConfigMax::interstitialPlaceIOS},
+                                      {"interstitialPlaceAndroid", &ServiceConfigMax::interstitialPlaceAndroid},
+                                      {"rewardedPlaceIOS", &ServiceConfigMax::rewardedPlaceIOS},
+                                      {"rewardedPlaceAndroid", &ServiceConfigMax::rewardedPlaceAndroid},
+                                      {"bannerPlaceIOS", &ServiceConfigMax::bannerPlaceIOS},
+                                      {"bannerPlaceAndroid", &ServiceConfigMax::bannerPlaceAndroid}});
     config->AIHelp = ReadRecord<ServiceConfigAIHelp>(json, "AIHelp",
                                                      {{"appId", &ServiceConfigAIHelp::appId},
                                                       {"domain", &ServiceConfigAIHelp::domain},

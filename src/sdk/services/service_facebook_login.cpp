@@ -99,7 +99,8 @@ void ServiceFacebook::ReAuthToken(const std::vector<int>& allPermission) {
 }
 
 void ServiceFacebook::ReAuthCallback(const LoginResult& result) {
-    if (!result) return Raise(OnReAuthAccessTokenOver, {ServiceError::Unknown, 0, Format("ReAuthCallback {0}", NoResult)});
+    if (!result)
+        return Raise(OnReAuthAccessTokenOver, {ServiceError::Unknown, 0, Format("ReAuthCallback {0}", NoResult)});
     if (result->cancelled) {
         L("ServiceFacebook.ReAuthCallback ----> login canceled");
         return Raise(OnReAuthAccessTokenOver, Cancelled("ReAuthCallback user canceled"));

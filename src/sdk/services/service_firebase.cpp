@@ -72,7 +72,7 @@ void ServiceFirebase::InitializeFirebaseMessaging() {
 void ServiceFirebase::OnTokenReceived(const std::string& token) {
     UtilsLog::Conceal(token);
     if (const auto& support = ServiceHub::Instance().ServiceAIHelp) support->UpdatePushToken(token);
-    if (const auto common = CurrentPlayer::Common()) common->SetFirebaseInstanceId(token);
+    if (const auto common = CurrentPlayer::Common()) common->FirebaseInstanceId = token;
 }
 
 void ServiceFirebase::Track(std::string_view eventId, const Parameters& dict) {

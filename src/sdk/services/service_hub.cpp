@@ -107,8 +107,8 @@ void ServiceHub::InitProperty() {
 
     const auto common = CurrentPlayer::Common();
     if (!common) return;
-    if (common->Gaid().empty()) common->SetGaid(advertisingId);
-    if (common->Adid().empty()) common->SetAdid(advertisingId);
+    if (common->Gaid->empty()) common->Gaid = advertisingId;
+    if (common->Adid->empty()) common->Adid = advertisingId;
 }
 
 void ServiceHub::Update(float timeDelta) {
@@ -146,16 +146,22 @@ void ServiceHub::SetSuperProperties(const Parameters& dict) {
 
 void ServiceHub::TrackAdRevenue(double revenue, std::string network, std::string networkPlacement, std::string adUnit,
                                 std::string placement, std::string countryCode, std::string adFormat) {
-    const AdRevenue ad{revenue, std::move(network), std::move(networkPlacement), std::move(adUnit),
-                       std::move(placement), std::move(countryCode), std::move(adFormat)};
+    const AdRevenue ad{revenue,
+                       std::move(network),
+                       std::move(networkPlacement),
+                       std::move(adUnit),
+                       std::move(placement),
+                       std::move(countryCode),
+                       std::move(adFormat)};
     for (const auto& tracker : _servicesData) tracker->TrackAdRevenue(ad);
 }
 
 void ServiceHub::TrackPurchase(double price, std::string currency, std::string productId, std::string transactionId,
                                bool isTest, uint64_t revenueInUsdCents, uint64_t revenueTotal, uint64_t highestRevenue,
                                std::string receipt) {
-    const PurchaseRevenue purchase{price, std::move(currency), std::move(productId), std::move(transactionId), isTest,
-                                   revenueInUsdCents, revenueTotal, highestRevenue, std::move(receipt)};
+    const PurchaseRevenue purchase{
+        price,        std::move(currency), std::move(productId), std::move(transactionId), isTest, revenueInUsdCents,
+        revenueTotal, highestRevenue,      std::move(receipt)};
     for (const auto& tracker : _servicesData) tracker->TrackPurchase(purchase);
 }
 

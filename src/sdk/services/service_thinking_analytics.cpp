@@ -13,7 +13,8 @@ ThinkingAnalyticsPackage& Package() { return Engine::Current().Require<ThinkingA
 }  // namespace
 
 void ServiceThinkingAnalytics::Init(Config config) {
-    const auto* record = KeepConfig<ServiceConfigTA>(std::move(config), "config ThinkingAnalytics is null. please check");
+    const auto* record =
+        KeepConfig<ServiceConfigTA>(std::move(config), "config ThinkingAnalytics is null. please check");
     if (!record) return;
     LogEnable = true;
     Package().Init({.appId = record->appIdRelease,

@@ -19,6 +19,8 @@ class ReportCollector final : public CrashReporter {
 public:
     explicit ReportCollector(Texts& reports) : _reports(reports) {}
     void RecordException(std::string_view message) override { _reports.emplace_back(message); }
+    void SetUserId(std::string_view /*userId*/) override {}
+    void SetCustomKey(std::string_view /*key*/, std::string_view /*value*/) override {}
 
 private:
     Texts& _reports;
