@@ -1,10 +1,14 @@
 #include "sdk/account/account_record.h"
 
 #include "proto/account.pb.h"
+#include "sdk/codec/utils_player_id.h"
 #include "sdk/core/utils_log.h"
 #include "sdk/core/utils_time.h"
+#include "sdk/device/utils_device.h"
 #include "sdk/profile/common_facts.h"
 #include "sdk/records/profile_common.h"
+#include "sdk/services/service_hub.h"
+#include "sdk/services/service_thinking_analytics.h"
 
 namespace MirelSDK {
 
@@ -43,6 +47,22 @@ void UpdateStorageAfterLogin(ProfileCommon& common, const Protocol::SignInRespon
     FillIfEmpty(common.AppleAccountId, response.apple_account_id());
     FillIfEmpty(common.AppleEmail, response.apple_email());
     Profile::UpdateCountryMark(common);
+    ServiceHub::Instance().UserSet({
+        {"facebook_id", common.FacebookId.Get()},
+        {"facebook_email", common.FacebookEmail.Get()},
+        {"facebook_name", common.FacebookName.Get()},
+        {"apple_id", common.AppleAccountId.Get()},
+        {"apple_email", common.AppleEmail.Get()},
+    });
+}
+
+void ReportPlayer(const ProfileCommon& common) {
+    ServiceHub& services = ServiceHub::Instance();
+    if (const auto analytics = services.ServiceThinkingAnalytics) analytics->SetUserId(ToText(common.PlayerId.Get()));
+    const Parameters player{{"player_id", UtilsPlayerId::DecimalToBased(common.PlayerId)}};
+    services.SetSuperProperties(player);
+    services.UserSet(player);
+    services.UserSetOnce({{"register_time", common.InstalledAt.Get()}, {"is_test", UtilsDevice::IsTest()}});
 }
 
 void CountActiveDays(ProfileCommon& common) {
@@ -57,6 +77,7 @@ void CountActiveDays(ProfileCommon& common) {
     }
     const uint32_t registerDays = RegisterDays(common.InstalledAt / 1000, now);
     if (registerDays > days.RegisterDaysTotal) days.RegisterDaysTotal = registerDays;
+    ServiceHub::Instance().UserSet({{"active_days", days.ActiveDaysTotal.Get()}, {"register_days", registerDays}});
 }
 
 }  // namespace MirelSDK

@@ -12,6 +12,8 @@
 #include "sdk/protocol/messages.h"
 #include "sdk/records/profile_common.h"
 #include "sdk/server/https_msg_hub.h"
+#include "sdk/services/service_hub.h"
+#include "sdk/services/service_thinking_analytics.h"
 
 namespace MirelSDK {
 
@@ -36,12 +38,14 @@ void PassportHub::Init() {
     UtilsLog::L("[Login] Init Status:{0}", LoginState());
 
     UtilsEvent::Subscribe<EventServerError>({this, &PassportHub::OnServerError});
+    UtilsEvent::Subscribe<EventStartHeartBeat>({this, &PassportHub::OnStartHeartBeat});
     _initialized = true;
 }
 
 void PassportHub::Release() {
     if (!std::exchange(_initialized, false)) return;
     UtilsEvent::Unsubscribe<EventServerError>({this, &PassportHub::OnServerError});
+    UtilsEvent::Unsubscribe<EventStartHeartBeat>({this, &PassportHub::OnStartHeartBeat});
     Clear();
 }
 
@@ -51,7 +55,10 @@ void PassportHub::Clear() {
     SetLoginState(NoLogin);
 }
 
-void PassportHub::SetLoginState(MirelSDK::LoginState state) { SignInState::Current().state = state; }
+void PassportHub::SetLoginState(MirelSDK::LoginState state) {
+    SignInState::Current().state = state;
+    if (state == HasLogin) ReportPlayer(*_profileCommon);
+}
 
 void PassportHub::Login(const Callback<bool>& callback, const Action& /*cancelCallback*/, std::string_view /*reason*/) {
     if (!_initialized) throw StateError("PassportHub::Init must come before Login");
@@ -110,6 +117,11 @@ void PassportHub::OnServerError(const EventServerError& message) {
     if (message.ErrorCode == ErrorCode::TokenExpireError) OnAccessTokenExpire();
     if (message.ErrorCode == ErrorCode::RefreshTokenExpireError) OnRefreshTokenExpire();
     if (message.ErrorCode == ErrorCode::SigninOtherDeviceError) OnLoginDiffDevice();
+}
+
+void PassportHub::OnStartHeartBeat(const EventStartHeartBeat& /*message*/) const {
+    const auto analytics = ServiceHub::Instance().ServiceThinkingAnalytics;
+    if (IsLogin() && analytics) analytics->Track("heart_beat");
 }
 
 void PassportHub::OnAccessTokenExpire() {

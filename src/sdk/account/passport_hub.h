@@ -13,6 +13,7 @@
 namespace MirelSDK {
 
 struct EventServerError;
+struct EventStartHeartBeat;
 
 namespace Profile {
 class ProfileCommon;
@@ -64,6 +65,7 @@ private:
     void LoginToServer(const SignInRequestPtr& request, const Callback<bool>& callback);
     void OnLoginSuccess(const Protocol::SignInResponse& response);
     void OnServerError(const EventServerError& message);
+    void OnStartHeartBeat(const EventStartHeartBeat& message) const;
 
     void AutoLoginWhenDue(float deltaTime);
     void RefreshExpiredToken();

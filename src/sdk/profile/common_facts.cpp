@@ -6,6 +6,8 @@
 #include "sdk/device/utils_native.h"
 #include "sdk/events/events.h"
 #include "sdk/records/profile_common.h"
+#include "sdk/services/service_apps_flyer.h"
+#include "sdk/services/service_hub.h"
 
 namespace MirelSDK::Profile {
 
@@ -13,6 +15,16 @@ namespace {
 
 // Two reads this close together are one login.
 constexpr uint64_t SameLoginMilliseconds = 600;
+
+void RefreshAttribution(ProfileCommon& common, ServiceAppsFlyer& service) {
+    if (common.AppsFlyerId->empty()) common.AppsFlyerId = service.GetTrackID();
+    if (common.PlayerId != 0) service.SetSessionParameter("playerId", ToText(common.PlayerId.Get()));
+    if (!common.FirebaseInstanceId->empty()) service.SetPushToken(common.FirebaseInstanceId.Get());
+    if (!service.HasConversionData()) return;
+    ProfileChannelData& channel = common.Marketing;
+    if (channel.Campaign->empty()) channel.Campaign = service.GetConversionDataString("campaign");
+    if (channel.AdGroup->empty()) channel.AdGroup = service.GetConversionDataString("adgroup");
+}
 
 void RefreshDevice(ProfileCommon& common) {
     if (common.DeviceType->empty()) common.DeviceType = UtilsDevice::GetDeviceType();
@@ -32,6 +44,7 @@ void RefreshBuild(ProfileCommon& common) {
 
 void RefreshCommonFacts(ProfileCommon& common) {
     common.Platform = static_cast<int32_t>(UtilsDevice::GetPlatform());
+    if (const auto service = ServiceHub::Instance().ServiceAppsFlyer) RefreshAttribution(common, *service);
     RefreshDevice(common);
     RefreshBuild(common);
 }

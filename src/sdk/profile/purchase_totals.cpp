@@ -5,10 +5,12 @@
 
 #include "platform/base/format.h"
 #include "platform/base/numbers.h"
+#include "platform/packages/product.h"
 #include "proto/purchase.pb.h"
 #include "sdk/core/utils_time.h"
 #include "sdk/records/profile_common.h"
 #include "sdk/records/profile_sections.h"
+#include "sdk/services/service_hub.h"
 
 namespace MirelSDK::Profile {
 
@@ -26,7 +28,8 @@ uint64_t ToCents(std::string_view price) {
 }  // namespace
 
 void OnIAPSuccess(const EventIAPSuccess& purchase) {
-    if (!purchase.VerifyOrderResponse) throw NullError("The purchase has no order");
+    if (!purchase.Product || !purchase.VerifyOrderResponse)
+        throw NullError("The purchase lacks its product or its order");
     const auto& order = purchase.VerifyOrderResponse->order();
     const uint64_t cents = ToCents(order.price());
     const auto common = ProfileSections::Current().Find<ProfileCommon>();
@@ -41,6 +44,10 @@ void OnIAPSuccess(const EventIAPSuccess& purchase) {
     payments.PaidTimeLast = UtilsTime::TimeMilliseconds();
     ++payments.PaidCount;
 
+    const Product& product = *purchase.Product;
+    ServiceHub::Instance().TrackPurchase(product.metadata.localizedPrice, product.metadata.isoCurrencyCode,
+                                         product.definition.id, order.transaction_id(), order.is_test_order(), cents,
+                                         oldTotal, payments.PaidHighest, product.receipt);
     UtilsEvent::Send(
         EventOnRevenueChange(oldTotal, cents, payments.PaidHighest, purchase.Product, purchase.VerifyOrderResponse));
 }
