@@ -22,9 +22,6 @@ public:
     void SetUserId(std::string_view /*userId*/) override {}
     void SetCustomKey(std::string_view /*key*/, std::string_view /*value*/) override {}
 
-    void SetUserId(std::string_view) override {}
-    void SetCustomKey(std::string_view, std::string_view) override {}
-
 private:
     Texts& _reports;
 };
