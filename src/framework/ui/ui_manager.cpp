@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "framework/analytics/bi.h"
 #include "framework/ui/screen_resolution.h"
 #include "platform/base/format.h"
 #include "platform/content/built_in_resources.h"
@@ -24,6 +25,10 @@ bool Has(const UIPanelBase& panel, bool UIInfo::* setting) { return panel.GetUII
 
 void SendFocus(const Panel& panel, bool focused) {
     if (panel) MessageDispatch::Instance().Dispatch(UIMessageType::OnWindowFocus, panel, focused);
+}
+
+void Track(const char* event, const UIPanelBase& panel, const char* operationKey, UIOperation operation) {
+    BI::TrackEvent(event, {{"ui_name", panel.Name()}, {operationKey, static_cast<int>(operation)}});
 }
 
 }  // namespace
@@ -59,6 +64,7 @@ Panel UIManager::OpenPanel(std::type_index type, Panel (*create)(), UIOperation 
         if (isShown()) SendFocus(panel, true);
     }
     ReCheckMask();
+    Track("ui_open", *panel, "open_type", operation);
     if (closeBy) Close(*closeBy, panel);
     return panel;
 }
@@ -99,6 +105,7 @@ void UIManager::Close(UIOperation operation, Panel panel) {
         SendFocus(panel, false);
         SendFocus(TopFocusable(0), true);
     }
+    Track("ui_close", *panel, "close_type", operation);
 }
 
 void UIManager::CloseAll() {

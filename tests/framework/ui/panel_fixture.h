@@ -54,20 +54,23 @@ struct PanelFixture : testing::Test {
 
     PanelFixture() {
         app.WriteResource("Test/Slow.animator", R"({"layers": [{"states": {
-            "open": {"length": 0.5}, "close": {"length": 0.5}, "hangup": {"length": 0.5}, "resume": {"length": 0.5}}}]})");
+            "open": {"length": 0.5}, "close": {"length": 0.5}, "hangup": {"length": 0.5}, "resume": {"length": 0.5}
+        }}]})");
+        app.WriteResource("Test/TwoButtons.template", R"({"components": {"RectTransform": {}}, "children": [
+            {"name": "left", "from": "Common/UIButton",
+             "components": {"RectTransform": {"anchoredPosition": [-200, 0]}}},
+            {"name": "right", "from": "Common/UIButton",
+             "components": {"RectTransform": {"anchoredPosition": [200, 0]}}}
+        ]})");
         Testing::OpenUiScene(app);
     }
 
     /// Gives a panel a view with those settings, and the buttons "left" and "right" across its middle.
     void Author(std::string_view name, std::string_view info = "{}", Motion motion = Still) const {
         const char* animator = motion == Animated ? R"(, "Animator": {"controller": "Test/Slow"})" : "";
-        app.WriteResource(Format("Test/{0}.template", name), Format(R"({
-            "components": {"RectTransform": {}, "UIInfo": {0} {1} },
-            "children": [
-              {"name": "left", "from": "Common/UIButton", "components": {"RectTransform": {"anchoredPosition": [-200, 0]} } },
-              {"name": "right", "from": "Common/UIButton", "components": {"RectTransform": {"anchoredPosition": [200, 0]} } }
-            ]})",
-                                                                    info, animator));
+        app.WriteResource(
+            Format("Test/{0}.template", name),
+            Format(R"({"from": "Test/TwoButtons", "components": {"UIInfo": {0} {1} } })", info, animator));
     }
 
     template <class T>

@@ -2,7 +2,9 @@
 #include "platform/content/built_in_resources.h"
 #include "platform/content/object_template.h"
 #include "sdk/core/message_dispatch.h"
+#include "sdk/services/service_hub.h"
 #include "tests/framework/ui/panel_fixture.h"
+#include "tests/support/analytics_log.h"
 
 namespace Mirel::Framework::PanelTests {
 namespace {
@@ -101,6 +103,23 @@ TEST_F(UIManagerTest, TheMaskLiesBehindTheHighestMaskedPanelAndTakesItsClicks) {
     c->Close(Auto);
     Tap(app, "A/left");
     EXPECT_EQ(clicksBehind, 1);
+}
+
+TEST_F(UIManagerTest, EveryOpeningAndEveryEffectiveClosingIsReportedWithItsReason) {
+    ServiceHub::Instance().Init();
+    app.RunFor(1);
+    const auto a = Open<A>(R"({"maskType": "AutoClose"})");
+    Manager().Open<A>(Click);
+    TapCorner();
+    Manager().Close(Auto, a);
+
+    std::vector<std::string> reported;
+    for (const auto& entry : Testing::TakeAnalytics(app, "ThinkingAnalytics")) {
+        if (entry.name.starts_with("ui_")) reported.push_back(entry.ToString());
+    }
+    EXPECT_THAT(reported, ElementsAre(testing::HasSubstr(R"(ui_open {"ui_name":"A","open_type":2)"),
+                                      testing::HasSubstr(R"(ui_open {"ui_name":"A","open_type":1)"),
+                                      testing::HasSubstr(R"(ui_close {"ui_name":"A","close_type":1)")));
 }
 
 TEST_F(UIManagerTest, TheMaskOutlivesASceneLoadAndAViewThatIsDestroyedFromOutside) {

@@ -3,6 +3,8 @@
 #include "framework/ui/ui_tips_float.h"
 #include "platform/toolkit/event_system.h"
 #include "platform/toolkit/pointer_input.h"
+#include "sandbox/packages/simulated_android.h"
+#include "sdk/device/haptics_hub.h"
 #include "sdk/sound/sound_hub.h"
 #include "tests/framework/ui/panel_fixture.h"
 
@@ -61,7 +63,10 @@ TEST_F(WidgetsTest, AClickCancelsTheOnePendingUnderAnotherFinger) {
     EXPECT_EQ(clicks, "R");
 }
 
-TEST_F(WidgetsTest, OnlyAnInteractableButtonAsksForItsSound) {
+TEST_F(WidgetsTest, EveryClickVibratesAndOnlyAnInteractableButtonAsksForItsSound) {
+    int vibrations = 0;
+    app.android->onVibrate.Add([&](const auto&) { ++vibrations; });
+    HapticsHub::Instance().Init();
     SoundHub::Instance().SetAudioOn(true);
     ButtonAt("left")->SoundPath = "Assets/left.mp3";
     ButtonAt("right")->SetInteractable(false);
@@ -69,6 +74,7 @@ TEST_F(WidgetsTest, OnlyAnInteractableButtonAsksForItsSound) {
     EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
     Tap(app, "left");
     EXPECT_THAT(app.TakeErrors(), testing::Contains("AudioClip is null:Assets/left.mp3"));
+    EXPECT_EQ(vibrations, 2);
 }
 
 TEST_F(WidgetsTest, AButtonMayDestroyItsOwnViewAtOnce) {
