@@ -2,9 +2,11 @@
 
 #include "platform/engine/engine.h"
 #include "sandbox/packages/courier.h"
+#include "sandbox/packages/simulated_ad_mediation.h"
 #include "sandbox/packages/simulated_analytics.h"
 #include "sandbox/packages/simulated_notifications.h"
 #include "sandbox/packages/simulated_sign_in.h"
+#include "sandbox/packages/simulated_store.h"
 #include "sandbox/packages/simulated_support.h"
 
 namespace Mirel::Sandbox {
@@ -25,6 +27,8 @@ SimulatedPackages ProvideSimulatedPackages(Engine& engine) {
     engine.Provide<AIHelpPackage>(make(all.aiHelp, "AIHelp"));
     engine.Provide<ReviewPackage>(make(all.review, "Review"));
     engine.Provide<NotificationCenter>(make(all.notifications, "Notifications"));
+    engine.Provide<AdMediation>(make(all.adMediation, "Max"));
+    engine.Provide<Store>(make(all.store, "Store"));
     return all;
 }
 

@@ -9,6 +9,7 @@ class Engine;
 namespace Mirel::Sandbox {
 
 class Courier;
+class SimulatedAdMediation;
 class SimulatedAIHelp;
 class SimulatedAppleSignIn;
 class SimulatedAppsFlyer;
@@ -17,6 +18,7 @@ class SimulatedFacebook;
 class SimulatedFirebase;
 class SimulatedNotifications;
 class SimulatedReview;
+class SimulatedStore;
 class SimulatedThinkingAnalytics;
 
 /// Handles to one run's simulated packages, for whoever wants to steer or watch them.
@@ -32,6 +34,8 @@ struct SimulatedPackages {
     std::shared_ptr<SimulatedAIHelp> aiHelp;
     std::shared_ptr<SimulatedReview> review;
     std::shared_ptr<SimulatedNotifications> notifications;
+    std::shared_ptr<SimulatedAdMediation> adMediation;
+    std::shared_ptr<SimulatedStore> store;
 };
 
 /// Gives the engine a new stand-in for every outside package. The engine keeps them; do not use them after it has gone.

@@ -15,6 +15,7 @@
 #include "sdk/services/service_facebook.h"
 #include "sdk/services/service_firebase.h"
 #include "sdk/services/service_google_play.h"
+#include "sdk/services/service_max.h"
 #include "sdk/services/service_notifications.h"
 #include "sdk/services/service_thinking_analytics.h"
 
@@ -60,6 +61,7 @@ void ServiceHub::CreateConfigured(const std::string& name, const ServiceBase::Co
         if (name == ServiceDefine::TA) CreateService(ServiceThinkingAnalytics, config);
         if (name == ServiceDefine::Firebase) CreateService(ServiceFirebase, config);
         if (name == ServiceDefine::Facebook) CreateService(ServiceFacebook, config);
+        if (name == ServiceDefine::Max) CreateService(ServiceMax, config);
         if (name == ServiceDefine::AIHelp) CreateService(ServiceAIHelp, config);
     } catch (...) {
         UtilsLog::E("Service[{0}] initialise failed:{1}", name, DescribeCurrentException());

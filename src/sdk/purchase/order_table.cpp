@@ -1,0 +1,127 @@
+#include "sdk/purchase/order_table.h"
+
+#include <algorithm>
+
+#include <boost/json/serialize.hpp>
+#include <boost/json/value.hpp>
+
+#include "platform/base/json.h"
+#include "platform/base/scope_exit.h"
+#include "platform/device/preferences.h"
+#include "sdk/core/utils_log.h"
+#include "sdk/profile/profile_hub.h"
+
+namespace MirelSDK {
+
+namespace {
+
+boost::json::object ToJson(const UnfinishedOrder& order) {
+    return {{"PaymentId", order.PaymentId},
+            {"ProductId", order.ProductId},
+            {"TransactionId", order.TransactionId},
+            {"Status", static_cast<int>(order.Status)},
+            {"Receipt", order.Receipt},
+            {"UserData", order.UserData},
+            {"Deleted", order.Deleted}};
+}
+
+// The log shows a receipt inside JSON too, where its quotes are escaped.
+void ConcealReceipt(const std::string& receipt) {
+    const std::string quoted = boost::json::serialize(boost::json::string_view(receipt));
+    UtilsLog::Conceal(receipt);
+    UtilsLog::Conceal(std::string_view(quoted).substr(1, quoted.size() - 2));
+}
+
+std::vector<UnfinishedOrder> ParseOrders(const std::string& text) {
+    std::vector<UnfinishedOrder> orders;
+    const auto document = JsonNode::Parse(text, std::string(OrderTable::UNFINISHED_ORDERS_DICT_KEY));
+    if (document.IsNull()) return orders;
+    for (const auto& [productId, node] : document.Members()) {
+        if (node.IsNull()) continue;
+        UnfinishedOrder order{.ProductId = productId};
+        node.Read("PaymentId", order.PaymentId);
+        node.Read("TransactionId", order.TransactionId);
+        node.Read("Status", order.Status);
+        node.Read("Receipt", order.Receipt);
+        node.Read("UserData", order.UserData);
+        node.Read("Deleted", order.Deleted);
+        ConcealReceipt(order.Receipt);
+        if (!order.Deleted) orders.push_back(std::move(order));
+    }
+    return orders;
+}
+
+}  // namespace
+
+std::string UnfinishedOrder::ToString() const { return boost::json::serialize(ToJson(*this)); }
+
+void OrderTable::Load() {
+    _unfinishedOrderDict.clear();
+    const std::string stored = Preferences::Current().GetString(UNFINISHED_ORDERS_DICT_KEY);
+    if (stored.empty()) return;
+    try {
+        for (UnfinishedOrder& order : ParseOrders(stored)) Put(std::move(order));
+    } catch (const DataError& error) {
+        PurchaseReport::Error(PurchaseStep::Init, IAPLocalErrorCode::ReadUnfinishedOrder,
+                              Format("加载本地未完成订单数据失败:{0}，本地数据:{1}", error.what(), stored));
+    }
+}
+
+void OrderTable::Save(PurchaseStep step) { Commit(step, nullptr); }
+
+void OrderTable::SaveWithProfile(PurchaseStep step, const Action& change) {
+    Commit(step, [&] {
+        change();
+        Profile::ProfileHub::Instance().SaveToLocal(false);
+    });
+}
+
+void OrderTable::Commit(PurchaseStep step, const Action& change) {
+    // The game's callback may cause a save of its own, which then rides in the commit around it.
+    const bool nested = std::exchange(_committing, true);
+    const ScopeExit restore([&] { _committing = nested; });
+
+    Preferences& preferences = Preferences::Current();
+    std::string text;
+    try {
+        const bool written = preferences.FlushTogether([&] {
+            if (change) change();
+            boost::json::object table;
+            for (const OrderPtr& order : _unfinishedOrderDict) table[order->ProductId] = ToJson(*order);
+            text = boost::json::serialize(table);
+            preferences.SetString(UNFINISHED_ORDERS_DICT_KEY, text);
+        });
+        if (!written && !nested) throw IoError("The preferences were not written");
+        UtilsLog::L("[PurchaseHub]: 保存未完成订单," + text);
+    } catch (const std::exception& error) {
+        PurchaseReport::Error(step, IAPLocalErrorCode::SaveUnfinishedOrder,
+                              Format("保存未完成订单失败:{0}", error.what()));
+    }
+}
+
+OrderPtr OrderTable::Find(const std::string& productId) const {
+    const auto found = std::ranges::find(_unfinishedOrderDict, productId, &UnfinishedOrder::ProductId);
+    return found == _unfinishedOrderDict.end() ? nullptr : *found;
+}
+
+void OrderTable::Put(UnfinishedOrder order) {
+    if (const OrderPtr earlier = Find(order.ProductId)) Remove(earlier);
+    _unfinishedOrderDict.push_back(std::make_shared<UnfinishedOrder>(std::move(order)));
+}
+
+OrderPtr OrderTable::SetupUnfinishedOrder(const Product& product) {
+    ConcealReceipt(product.receipt);
+    OrderPtr order = Find(product.definition.id);
+    if (!order) return nullptr;
+    if (!product.receipt.empty()) order->Receipt = product.receipt;
+    if (!product.transactionID.empty()) order->TransactionId = product.transactionID;
+    UtilsLog::L("[PurchaseHub]未完成订单:" + order->ProductId);
+    return order;
+}
+
+void OrderTable::Remove(const OrderPtr& order) {
+    order->Deleted = true;
+    std::erase(_unfinishedOrderDict, order);
+}
+
+}  // namespace MirelSDK

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/delegate.h"
+#include "sdk/purchase/purchase_report.h"
+
+namespace MirelSDK {
+
+/// The numbers are stored.
+enum class PurchaseStatus {
+    Prepared,        ///< The server knows the order.
+    BeforeVerified,  ///< It is paid, and the server has not yet accepted the receipt.
+    Verified,        ///< The server has accepted it, and the profile counts its revenue.
+    VerifyFailed,    ///< The server has refused it for good.
+    Rewarded,        ///< The profile holds its goods.
+};
+BOOST_DESCRIBE_ENUM(PurchaseStatus, Prepared, BeforeVerified, Verified, VerifyFailed, Rewarded)
+
+/// An order that the server has opened and not yet finished.
+struct UnfinishedOrder {
+    std::string PaymentId;  ///< The server's id for it.
+    std::string ProductId;
+    std::string TransactionId;
+    PurchaseStatus Status = PurchaseStatus::Prepared;
+    std::string Receipt;
+    std::string UserData;
+    bool Deleted = false;
+
+    bool IsPaid() const { return !Receipt.empty(); }
+
+    /// The order as JSON.
+    std::string ToString() const;
+};
+
+using OrderPtr = std::shared_ptr<UnfinishedOrder>;
+
+/// The unfinished orders, at most one for each product, and their copy in the preferences.
+///
+/// A failure to load or to save is reported and never thrown.
+class OrderTable {
+public:
+    static constexpr std::string_view UNFINISHED_ORDERS_DICT_KEY = "UNFINISHED_ORDERS_DICT_KEY";
+
+    /// A stored value that cannot be read gives an empty table, and stays until the next save.
+    void Load();
+
+    /// Writes the table to the disk. `step` is for the report of a failure.
+    void Save(PurchaseStep step);
+
+    /// Runs `change`, and writes the table and the profile as it leaves them in one commit, whatever it flushes itself.
+    void SaveWithProfile(PurchaseStep step, const Action& change);
+
+    /// Null when the product has no order.
+    OrderPtr Find(const std::string& productId) const;
+    /// A copy of the list, oldest first.
+    std::vector<OrderPtr> All() const { return _unfinishedOrderDict; }
+
+    /// Takes the place of the product's earlier order.
+    void Put(UnfinishedOrder order);
+    /// Copies the store's receipt and transaction id into the product's order, and answers it; null when there is none.
+    OrderPtr SetupUnfinishedOrder(const Product& product);
+    void Remove(const OrderPtr& order);
+
+private:
+    void Commit(PurchaseStep step, const Action& change);
+
+    std::vector<OrderPtr> _unfinishedOrderDict;
+    bool _committing = false;
+};
+
+}  // namespace MirelSDK
