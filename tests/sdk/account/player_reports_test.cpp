@@ -3,6 +3,7 @@
 #include "platform/base/format.h"
 #include "platform/packages/product.h"
 #include "proto/purchase.pb.h"
+#include "sandbox/packages/simulated_ad_mediation.h"
 #include "sandbox/packages/simulated_analytics.h"
 #include "sdk/codec/utils_player_id.h"
 #include "sdk/events/server_events.h"
@@ -18,6 +19,7 @@ using testing::Contains;
 
 struct PlayerReports : testing::Test {
     PlayerReports() {
+        app.packages.adMediation->silent = true;  // Or it would start the attribution, which reports too.
         ServiceHub::Instance().Init();
         Reported();
     }

@@ -1,0 +1,401 @@
+#include "sdk/purchase/purchase_hub.h"
+
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/base/format.h"
+#include "platform/device/preferences.h"
+#include "proto/purchase.pb.h"
+#include "sandbox/packages/courier.h"
+#include "sdk/events/events.h"
+#include "sdk/hubs/hubs.h"
+#include "tests/sdk/purchase/shop.h"
+#include "tests/support/analytics_log.h"
+#include "tests/support/facade_log.h"
+#include "tests/support/test_network.h"
+
+namespace Mirel::Testing {
+namespace {
+
+using namespace MirelSDK;
+using Sandbox::Fault;
+using Texts = std::vector<std::string>;
+
+class Purchases : public testing::Test, public Shop {
+protected:
+    /// What analytics has heard since the last call: "BeginPurchase/1" for a step, "FinishOrder -11" for an error.
+    Texts TakeReports(bool errorsOnly = false) {
+        Texts reports;
+        for (const auto& [package, call, name, values] : TakeAnalytics(app, "ThinkingAnalytics")) {
+            const auto text = [&values = values](const char* key) { return values.Find(key)->ToString(); };
+            if (name == "PurchaseError") reports.push_back(text("step") + " " + text("code"));
+            if (errorsOnly) continue;
+            if (name == "PurchaseStep") reports.push_back(text("step") + "/" + text("subStep"));
+            if (name == "PurchaseConfirm" || name == "purchase") reports.push_back(name);
+        }
+        return reports;
+    }
+    Texts TakeErrors() { return TakeReports(true); }
+
+    void Answer(const char* request, ErrorCode code, int times = 1) {
+        Server().Inject({.request = request, .kind = Fault::Code, .times = times, .code = code});
+    }
+
+    /// Pays for the product, and leaves its order where it is when the server cannot be reached for `request`.
+    void StallAt(const char* request, const std::string& productId = Coins) {
+        Server().Inject({.request = request, .times = Fault::Always});
+        Buy(productId);
+        Settle();
+        Server().ClearFaults();
+        TakeResults();
+        TakeReports();
+    }
+
+    void RunUntilStatus(const char* status) {
+        ASSERT_TRUE(app.RunUntil([&] { return StoredStatus() == status; }));
+    }
+
+    void Recover(PurchaseAction cb, const std::string& productId = "") {
+        Hub().TryVerifyUnfinishedOrdersAgain(
+            std::move(cb), [this] { balancesAtFinish.push_back(Balance()); }, productId);
+    }
+
+    std::vector<int> balancesAtFinish;
+};
+
+TEST_F(Purchases, APurchaseIsPreparedPaidVerifiedDeliveredFinishedAndConsumed) {
+    Open();
+    const FacadeLog log;
+    Buy();
+    RunUntilStatus("Prepared");
+    EXPECT_EQ(StoredOrders(), Format(R"({"coins_100":{"PaymentId":"{0}","ProductId":"coins_100","TransactionId":"",)"
+                                     R"("Status":0,"Receipt":"","UserData":"gift","Deleted":false}}}})",
+                                     Server().Players()[0].orders.at(0).id));
+    const auto prepare = Server().Last<Protocol::PrepareOrderRequest>();
+    EXPECT_EQ((Texts{prepare->price(), prepare->local_price(), prepare->currency()}), (Texts{"0.99", "$0.99", "USD"}));
+
+    RunUntilStatus("Rewarded");
+    EXPECT_EQ(UnconsumedPayments(), 1) << "Not before the server has finished the order";
+    RunUntilStatus("none");
+    EXPECT_EQ(UnconsumedPayments(), 0);
+    EXPECT_EQ(TakeResults(), Texts{"launch coins_100 ok gift"});
+    EXPECT_EQ(TakeReports(),
+              (Texts{"BeginPurchase/1", "BeginPurchase/2", "PrepareOrder/1", "PrepareOrder/2", "BeginPurchase/3",
+                     "Purchase/1", "PurchaseConfirm", "Purchase/2", "BeginVerifyOrder/1", "BeginVerifyOrder/2",
+                     "VerifyOrder/1", "purchase", "FinishOrder/1", "FinishOrder/2", "FinishOrder/3"}));
+
+    ASSERT_FALSE(log.Lines().empty());
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("TransactionID"), line.npos) << "A receipt: " << line;
+}
+
+TEST_F(Purchases, RefusalsAnswerAtOnce) {
+    Launch();
+    Store().unavailable = {Gems};
+    Buy();
+    StartStore();
+    Settle();
+    Buy("unknown");
+    Buy(Gems);
+    Buy();
+    Buy();
+    EXPECT_EQ(TakeResults(),
+              (Texts{"launch coins_100 PurchasingUnavailable gift", "launch unknown ProductUnavailable gift",
+                     "launch gems_10 ProductUnavailable gift", "launch coins_100 DuplicateTransaction gift"}));
+    EXPECT_EQ(TakeErrors(), Texts(4, "BeginPurchase -10004"));
+    Settle();
+    EXPECT_EQ(Balance(), 100);
+}
+
+TEST_F(Purchases, TheStoreIsReconnectedOnlyAfterInitAndWhileOnline) {
+    Launch();
+    int starts = 0;
+    UtilsEvent::Subscribe<EventIAPInitialized>([&](const EventIAPInitialized&) { ++starts; });
+    app.RunFor(6, 0.1);
+    EXPECT_FALSE(Hub().IsInitialized());
+
+    Store().failing = true;
+    StartStore();
+    app.StepFrames(3);
+    Store().startFailure = InitializationFailureReason{3};
+    app.RunFor(5, 0.1);
+    EXPECT_EQ(TakeErrors(), Texts{"Init -1"}) << "A reason that is not known is not reported";
+
+    Store().failing = false;
+    app.device->online = false;
+    app.RunFor(6, 0.1);
+    EXPECT_FALSE(Hub().hasFetchedStorePrice);
+    app.device->online = true;
+    app.RunFor(12, 0.1);
+    Hub().Init({{"late"}}, {}, {});
+    Hubs::Instance().Init();
+    Settle();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(Hub().GetAllProductInfo().size(), 2U);
+}
+
+TEST_F(Purchases, NothingIsChargedWithoutAnOrderId) {
+    Open();
+    Settle();
+    for (const ErrorCode code : {ErrorCode::DbError, ErrorCode::Success}) {
+        Answer("PrepareOrderRequest", code);
+        Buy();
+        Settle();
+        EXPECT_EQ(TakeResults(), Texts{"launch coins_100 ProductUnavailable gift"});
+    }
+    EXPECT_EQ(TakeErrors(), (Texts{"PrepareOrder 10", "PrepareOrder -1"}));
+    EXPECT_TRUE(Store().Transactions().empty());
+}
+
+TEST_F(Purchases, ACancelledOrderIsReplacedByTheNextLaunch) {
+    Open();
+    Store().failing = true;
+    Buy();
+    Settle();
+    EXPECT_EQ(TakeErrors(), Texts{"Purchase -10002"});
+    EXPECT_EQ(Hub().LastPurchaseFailureDescription()->reason, PurchaseFailureReason::UserCancelled);
+
+    Store().failing = false;
+    Hub().LaunchPurchase(Coins, "0.99", Listener("second"), "other");
+    Settle();
+    EXPECT_EQ(TakeResults(), (Texts{"launch coins_100 UserCancelled gift", "second coins_100 ok other"}));
+    EXPECT_EQ(StoredOrders(), "{}");
+}
+
+TEST_F(Purchases, AReceiptThatTheServerRefusesIsGivenUpEvenIfTheFinishFails) {
+    Open();
+    for (const int code : {64, 65, 66}) {
+        Answer("VerifyOrderRequest", ErrorCode{code});
+        Answer("FinishOrderRequest", ErrorCode::DbError);
+        Buy();
+        Settle();
+        EXPECT_EQ(TakeResults(), Texts{"launch coins_100 Unknown gift"});
+        EXPECT_EQ(TakeErrors(), (Texts{Format("VerifyOrder {0}", code), "FinishOrder 10"}));
+        EXPECT_EQ(StoredOrders(), "{}");
+        EXPECT_EQ(UnconsumedPayments(), 0);
+    }
+}
+
+TEST_F(Purchases, AVerificationThatFailsTwiceIsTakenUpByTheNextLaunchWithoutASecondCharge) {
+    Open();
+    Answer("VerifyOrderRequest", ErrorCode::NetworkError, 2);
+    Buy();
+    Settle();
+    EXPECT_EQ(TakeErrors(), (Texts{"VerifyOrder 5", "VerifyOrder 5", "FinishOrder -11"}));
+    EXPECT_EQ(StoredStatus(), "BeforeVerified");
+
+    Hub().LaunchPurchase(Coins, "0.99", Listener("second"), "other");
+    Settle();
+    EXPECT_EQ(TakeResults(), (Texts{"launch coins_100 Unknown gift", "second coins_100 ok gift"}));
+    EXPECT_EQ(Server().Count("PrepareOrderRequest"), 1);
+    EXPECT_EQ(Store().Transactions().size(), 1U);
+    EXPECT_EQ(StoredOrders(), "{}");
+}
+
+TEST_F(Purchases, ALaunchFinishesTheRewardedOrderInItsWay) {
+    Open();
+    for (const ErrorCode code : {ErrorCode::Success, ErrorCode::OrderNotExistsError, ErrorCode::OrderFinishedError}) {
+        StallAt("FinishOrderRequest");
+        Answer("FinishOrderRequest", code);
+        Buy();
+        EXPECT_EQ(TakeResults(), Texts{"launch coins_100 DuplicateTransaction gift"});
+        EXPECT_EQ(TakeErrors(), (Texts{"Purchase -10002", "Purchase -10001"}));
+        Settle();
+        EXPECT_EQ(StoredOrders(), "{}");
+    }
+    EXPECT_EQ(Balance(), 300);
+    EXPECT_EQ(UnconsumedPayments(), 0);
+}
+
+TEST_F(Purchases, ALateFinishAnswerDoesNotTouchTheNextOrder) {
+    Open();
+    StallAt("FinishOrderRequest");
+    app.network->latencySeconds = 3;
+    Recover(nullptr);
+    app.StepFrames(3);
+    app.network->latencySeconds = 0;
+    Recover(nullptr);
+    RunUntilStatus("none");
+
+    StallAt("VerifyOrderRequest");
+    app.RunFor(4);
+    EXPECT_EQ(TakeErrors(), Texts{}) << "The late answer is a success";
+    EXPECT_EQ(StoredStatus(), "BeforeVerified");
+    EXPECT_EQ(UnconsumedPayments(), 1);
+}
+
+TEST_F(Purchases, ARedeliveredRewardedOrderIsAFailureAndIsFinished) {
+    Open();
+    StallAt("FinishOrderRequest");
+    Reopen(true);
+    Settle();
+    EXPECT_EQ(TakeResults(), Texts{"default coins_100 Unknown gift"});
+    EXPECT_EQ(TakeErrors(), (Texts{"Purchased -10000", "BeginVerifyOrder -11"}));
+    EXPECT_EQ(Balance(), 100);
+    EXPECT_EQ(UnconsumedPayments(), 0);
+}
+
+TEST_F(Purchases, APaymentWithoutAnOrderIsConsumedAndNotDelivered) {
+    Open(true);
+    Store().InitiatePurchase(*Hub().GetAllProductInfo()[0]);
+    Settle();
+    EXPECT_EQ(TakeErrors(), Texts{"Purchased -10"});
+    EXPECT_EQ(TakeResults(), Texts{});
+    EXPECT_EQ(UnconsumedPayments(), 0);
+}
+
+TEST_F(Purchases, AnOwnedProductIsVerifiedIfItHasAnOrderAndOtherwiseConsumed) {
+    app.onLaunch.Add([&](Engine&) { Store().redeliversAtStart = false; });
+    Open();
+    Buy();
+    ASSERT_TRUE(app.RunUntil([&] { return UnconsumedPayments() == 1; }));
+    Reopen();
+    ASSERT_EQ(StoredStatus(), "Prepared");
+    Buy();
+    Settle();
+    EXPECT_EQ(TakeResults(), Texts{"launch coins_100 ok gift"});
+    EXPECT_EQ(Store().Transactions().size(), 1U);
+
+    Store().InitiatePurchase(*Hub().GetAllProductInfo()[0]);
+    app.Step();
+    Reopen();
+    TakeReports();
+    Hub().OnPurchaseFailed(Hub().GetAllProductInfo()[0], PurchaseFailureReason::DuplicateTransaction);
+    EXPECT_EQ(UnconsumedPayments(), 1);
+    app.Step();
+    EXPECT_EQ(TakeErrors(), (Texts{"Purchase -10002", "Purchase -101"}));
+    EXPECT_EQ(UnconsumedPayments(), 0);
+}
+
+TEST_F(Purchases, ARecoveryAnswersForEachOrderAndThenFinishesOnce) {
+    Open();
+    StallAt("VerifyOrderRequest", Coins);
+    StallAt("VerifyOrderRequest", Gems);
+    app.Kill();
+    Launch();
+    Recover(Listener("too early"));
+    StartStore();
+    Settle();
+    EXPECT_EQ(TakeErrors(), Texts(2, "Purchased -100"));
+    Recover(Listener("other product"), "unknown");
+    Recover(nullptr);
+    EXPECT_EQ(balancesAtFinish, (std::vector{0, 0, 0}));
+    Settle();
+    EXPECT_EQ(StoredStatus(), "BeforeVerified") << "Nobody could have delivered it";
+
+    Recover(Listener("recovery"));
+    Settle();
+    EXPECT_EQ(TakeResults(), (Texts{"recovery coins_100 ok gift", "recovery gems_10 ok gift"}));
+    EXPECT_EQ(balancesAtFinish, (std::vector{0, 0, 0, 200}));
+    EXPECT_EQ(StoredOrders(), "{}");
+}
+
+TEST_F(Purchases, LaterTriggersJoinTheVerificationThatIsUnderWay) {
+    Open(true);
+    StallAt("VerifyOrderRequest");
+    const int verifications = Server().Count("VerifyOrderRequest");
+    Recover(Listener("first"));
+    Recover(Listener("second"));
+    Store().Redeliver();
+    Buy();
+    Settle();
+    EXPECT_EQ(Server().Count("VerifyOrderRequest"), verifications + 1);
+    EXPECT_EQ(TakeResults(), (Texts{"first coins_100 ok gift", "launch coins_100 DuplicateTransaction gift"}));
+    EXPECT_EQ(balancesAtFinish, (std::vector{100, 100}));
+}
+
+TEST_F(Purchases, AVerifiedOrderSurvivesOneRefusalButNotTwo) {
+    Open();
+    for (const int refusals : {1, 2}) {
+        Hub().LaunchPurchase(Coins, "0.99", [](auto&&...) { throw StateError("Not now"); });
+        Settle();
+        ASSERT_EQ(StoredStatus(), "Verified");
+        EXPECT_EQ(app.TakeErrors().size(), 1U);
+
+        Answer("VerifyOrderRequest", ErrorCode::OrderVerifyError, refusals);
+        Recover(Listener("recovery"));
+        Settle();
+        EXPECT_EQ(StoredOrders(), "{}");
+    }
+    EXPECT_EQ(TakeResults(), (Texts{"recovery coins_100 ok", "recovery coins_100 Unknown"}));
+    EXPECT_EQ(RevenueCents(), 2 * 99U);
+}
+
+TEST_F(Purchases, ACallbackThatRecoversAndThrowsAfterGivingTheGoodsHasDelivered) {
+    Open();
+    Hub().LaunchPurchase(Coins, "0.99", [&](auto&&...) {
+        AddCoins(100);
+        Recover(Listener("inner"));
+        throw StateError("The reward panel is broken");
+    });
+    Settle();
+    EXPECT_EQ(app.TakeErrors().size(), 1U);
+    Reopen(true);
+    Recover(nullptr);
+    Settle();
+    EXPECT_EQ(Balance(), 100);
+    EXPECT_EQ(TakeErrors(), Texts{});
+}
+
+TEST_F(Purchases, AnOrderStaysOpenUntilItsGoodsAreOnTheDisk) {
+    struct FullDisk final : PreferenceStore {
+        PreferenceMap Load() override { return real->Load(); }
+        void Commit(const PreferenceMap& changes) override { full ? throw IoError("Full") : real->Commit(changes); }
+
+        std::shared_ptr<PreferenceStore> real;
+        std::atomic<bool> full = false;
+    };
+    const auto disk = std::make_shared<FullDisk>();
+    disk->real = OpenSqliteStore(app.DataFolder());
+    app.onLaunch.Add([&](Engine& engine) { engine.Provide<PreferenceStore>(disk); });
+    Open();
+    Buy();
+    RunUntilStatus("BeforeVerified");
+    disk->full = true;
+    Settle();
+    EXPECT_EQ(Balance(), 100);
+    EXPECT_EQ(TakeErrors(), (Texts{"VerifyOrder -103", "FinishOrder -103"}));
+    EXPECT_EQ(Server().Count("FinishOrderRequest"), 0);
+    EXPECT_EQ(app.TakeErrors().size(), 1U);
+
+    app.Kill();
+    disk->full = false;
+    Open(true);
+    Settle();
+    EXPECT_EQ(Balance(), 100);
+    EXPECT_EQ(UnconsumedPayments(), 0);
+}
+
+TEST_F(Purchases, ADamagedTableIsReportedAndLeftUntilTheNextSave) {
+    for (const std::string stored : {"{", "[]", R"({"coins_100":{"UserData":"x"},"gems_10":7})", "null"}) {
+        SCOPED_TRACE(stored);
+        app.Launch();
+        Preferences::Current().SetString("UNFINISHED_ORDERS_DICT_KEY", stored);
+        Preferences::Current().Flush();
+        Reopen();
+        EXPECT_EQ(TakeErrors(), stored == "null" ? Texts{} : Texts{"Init -102"});
+        EXPECT_EQ(Hub().GetUserData(Coins), "");
+        EXPECT_EQ(StoredOrders(), stored);
+        app.Kill();
+    }
+}
+
+using PurchaseThreads = Purchases;
+
+TEST_F(PurchaseThreads, TheGameHearsOnTheMainThreadWhereverTheStoreCalls) {
+    app.onLaunch.Add([&](Engine&) { app.packages.courier->UseThread(); });
+    Open();
+    std::vector<std::thread::id> threads;
+    for (const bool cancelled : {true, false}) {
+        Store().failing = cancelled;
+        Hub().LaunchPurchase(Coins, "0.99", [&](auto&&...) { threads.push_back(std::this_thread::get_id()); });
+        Settle();
+    }
+    EXPECT_EQ(threads, std::vector(2, std::this_thread::get_id()));
+    EXPECT_EQ(StoredOrders(), "{}");
+}
+
+}  // namespace
+}  // namespace Mirel::Testing
