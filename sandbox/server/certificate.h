@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -7,11 +8,14 @@
 
 namespace Mirel::Sandbox {
 
-/// A self-signed certificate with a key that is made on the spot and never leaves memory.
+/// A self-signed certificate with its key.
 class Certificate {
 public:
-    /// `names` are the hosts it is good for, as OpenSSL lists subject alternative names.
+    /// A new one. `names` are the hosts it is good for, as OpenSSL lists subject alternative names.
     explicit Certificate(const std::string& names = "IP:127.0.0.1,DNS:localhost");
+
+    /// The one in these files. When they are missing or it has expired, a new one is made and written there first.
+    static Certificate KeptIn(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile);
 
     /// The public half, for a client to trust.
     std::string Pem() const;

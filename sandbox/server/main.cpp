@@ -19,6 +19,8 @@ struct Options {
     std::filesystem::path dataFolder;
     std::filesystem::path secretFile;
     std::filesystem::path certificateFile;
+    std::filesystem::path keyFile;
+    bool certificateOnly = false;
     std::map<std::string, std::string> config;
     int port = 0;
 };
@@ -26,14 +28,19 @@ struct Options {
 void Declare(CLI::App& flags, Options& options) {
     flags.add_option("--data", options.dataFolder, "The folder that keeps the players")->required();
     flags.add_option("--secret-file", options.secretFile, "The file that holds the API secret")->required();
-    flags.add_option("--certificate", options.certificateFile, "Where to write the certificate for clients to trust")
+    flags.add_option("--certificate", options.certificateFile, "The certificate for clients to trust; made if missing")
         ->required();
+    flags.add_option("--key", options.keyFile, "Its private key")->required();
+    flags.add_flag("--certificate-only", options.certificateOnly, "Stop once the certificate is there");
     flags.add_option("--content", options.settings.contentFolder, "The folder to serve under /content/");
     flags.add_option("--port", options.port, "The port; by default any that is free")->check(CLI::Range(0, 65535));
     flags.add_option("--config", options.config, "A remote setting: its key, then its text");
 }
 
 void ServeUntilStopped(Options options) {
+    const auto certificate = Certificate::KeptIn(options.certificateFile, options.keyFile);
+    if (options.certificateOnly) return;
+
     // Blocked before any thread starts, so that only `sigwait` sees them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -44,9 +51,7 @@ void ServeUntilStopped(Options options) {
     options.settings.apiSecret = Platform::Trim(Platform::ReadFile(options.secretFile));
     for (const auto& [key, text] : options.config) options.settings.config[key] = text;
     GameServer game(options.settings, std::make_shared<Platform::SystemClock>(), options.dataFolder);
-    const Certificate certificate;
     const TlsServer tls({&game, &GameServer::Handle}, certificate, options.port);
-    Platform::WriteFileAtomically(std::filesystem::absolute(options.certificateFile), certificate.Pem());
     std::cout << tls.Url() << std::endl;
 
     int received = 0;
