@@ -1,5 +1,6 @@
 #include "app/game_root.h"
 
+#include "framework/loading/utils_loading.h"
 #include "framework/locale/locale_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/engine/fields.h"
@@ -23,6 +24,8 @@ void GameRoot::OnCreate() {
     UIManager::Instance().OrientationToPortrait();
     LocaleManager::Init(languages, primaryLanguage);
 }
+
+void GameRoot::OnFirstFrame() { UtilsLoading::Start(); }
 
 void GameRoot::OnFrame() {
     const float dt = Engine::Current().DeltaTime();

@@ -17,6 +17,7 @@ public:
 protected:
     void DescribeFields(Fields& fields) override;
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnFrame() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;

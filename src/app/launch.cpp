@@ -3,6 +3,7 @@
 #include "app/aot_metadata_manifest.h"
 #include "app/event_system_listen.h"
 #include "app/game_root.h"
+#include "app/mirel_sdk_event_process.h"
 #include "framework/animation/audio_animation.h"
 #include "framework/badges/red_notify.h"
 #include "framework/sorting/sorting_layer_group.h"
@@ -53,7 +54,7 @@ void RegisterComponents() {
     registry.Add<ResourceRecycle>();
     registry.Add<AppsFlyerGameObject, InputBase>();
     registry.Add<UIManager, UICanvas, UIInfo, UIButton, UIText, UEmptyGraph, SafeArea, RedNotify>();
-    registry.Add<GameRoot, EventSystemListen>();
+    registry.Add<GameRoot, EventSystemListen, MirelSDKEventProcess>();
 }
 
 void Launch() {

@@ -1,7 +1,5 @@
 #include "framework/dialogs/dialog_base.h"
 
-#include "framework/locale/locale_manager.h"
-
 namespace Mirel::Framework {
 
 void DialogBase::Wire(std::string_view path, Action handler) {
@@ -15,7 +13,5 @@ void DialogBase::UnRegisterEvents() {
         if (button) button->onClick.Remove(handler);
     }
 }
-
-std::string DialogBase::LoadingText(std::string_view key) { return LocaleManager::GetText(key, Locale::GROUP_LOADING); }
 
 }  // namespace Mirel::Framework

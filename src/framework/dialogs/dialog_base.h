@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/locale/locale_manager.h"
 #include "framework/ui/ui_panel_base.h"
 #include "platform/toolkit/button.h"
 
@@ -15,9 +16,6 @@ protected:
     /// For `RegisterEvents`: has a click on the button at `path` run `handler`.
     void Wire(std::string_view path, Action handler);
     void UnRegisterEvents() final;
-
-    /// A text of the group "loading", which is there before any content is.
-    static std::string LoadingText(std::string_view key);
 
 private:
     std::vector<std::pair<Ref<Button>, Action>> _wired;

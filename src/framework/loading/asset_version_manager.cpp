@@ -7,7 +7,6 @@
 #include "platform/content/content_updater.h"
 #include "platform/device/preferences.h"
 #include "platform/engine/engine.h"
-#include "sdk/assets/resource_hub.h"
 #include "sdk/core/project_config.h"
 #include "sdk/device/utils_native.h"
 
@@ -33,6 +32,7 @@ struct UpdateState {
     OperationStatus DownloadStatus = OperationStatus::Idle;
     SizeQuery GetDownloadSizeOperation;
     std::shared_ptr<const ContentOperation> DownloadFilesOperation;
+    bool HasGame = false;      // The content on the device could be played.
     bool Waiting = false;      // For the player to answer the retry notice.
     bool Interrupted = false;  // Loading has gone on without this check.
 };
@@ -55,6 +55,7 @@ void AssetVersionManager::CheckUpdate() {
     state.CheckStartTime = Engine::Current().Time();
     state.CheckStatus = OperationStatus::Processing;
     state.Interrupted = false;
+    state.HasGame = HotUpdateLoad::IsGameInstalled();
 
     ContentUpdater::Current().CheckVersion([](const VersionCheck& check) {
         if (!check.Succeeded()) return FailCheck();
@@ -99,9 +100,7 @@ void AssetVersionManager::SetForce(bool force) {
 }
 
 // Without a game on the device there is nothing to play on with.
-bool AssetVersionManager::MustSucceed() {
-    return Force() || !ResourceHub::Exists(HotUpdateLoad::AssetPathOf(HotUpdateLoad::GameAssemblyName));
-}
+bool AssetVersionManager::MustSucceed() { return Force() || !State().HasGame; }
 
 void AssetVersionManager::GetDownloadSize() {
     ContentUpdater::Current().QuerySize([](const SizeQuery& query) {
@@ -136,18 +135,17 @@ void AssetVersionManager::FollowDownload() {
 }
 
 void AssetVersionManager::PopTry() {
-    const auto text = [](std::string_view key) { return LocaleManager::GetText(key, Locale::GROUP_LOADING); };
     const auto retry = [] {
         State().Waiting = false;
         CheckUpdate();
     };
     State().Waiting = true;
-    UINoticePanel::Open({.title = text("HotUpdating"),
-                         .desc = text("HotUpdate_nointernetlanguage"),
+    UINoticePanel::Open({.title = LoadingText("HotUpdating"),
+                         .desc = LoadingText("HotUpdate_nointernetlanguage"),
                          .cancelEnable = false,
                          .closeEnable = false,
                          .okCb = retry,
-                         .okText = text("HotUpdate_retry"),
+                         .okText = LoadingText("HotUpdate_retry"),
                          .loadingWaits = true});
 }
 

@@ -50,6 +50,13 @@ std::string HotUpdateLoad::AssetPathOf(std::string_view assemblyName) {
     return UtilsPath::CombinePath("Assets", "Res", "Dll", UtilsPath::PlatformPath(), assemblyName) + ".bytes";
 }
 
+bool HotUpdateLoad::IsGameInstalled() {
+    if (!ResourceHub::Exists(AssetPathOf(GameAssemblyName))) return false;
+    const Names names = AssembliesToSupplement().value_or(Names{});
+    const auto image = names.empty() ? std::nullopt : ResourceHub::LoadBytes(AssetPathOf(names.front()));
+    return !image || GameModule::SupplementMetadata(*image) != MetadataResult::OtherBuild;
+}
+
 Routine HotUpdateLoad::Load() { co_await HotUpdate(); }
 
 Routine HotUpdateLoad::HotUpdate() {

@@ -22,6 +22,10 @@ public:
     /// Where the content has the game assembly, or the metadata image of another.
     static std::string AssetPathOf(std::string_view assemblyName);
 
+    /// Whether the content holds a game that was not made for another build of the runtime, as it may have been after
+    /// an update of the app. Native code cannot safely be run on one.
+    static bool IsGameInstalled();
+
     /// Supplements the metadata of the app's assemblies, one in each frame, and then loads the game's. When that
     /// fails the reason is logged, and the routine ends all the same.
     static Routine Load();

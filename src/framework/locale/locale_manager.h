@@ -82,4 +82,7 @@ public:
     static std::shared_ptr<Material> GetFontMaterial(std::string_view material, std::string_view suffix = "");
 };
 
+/// A text of the group "loading", which is there before any content is.
+inline std::string LoadingText(std::string_view key) { return LocaleManager::GetText(key, Locale::GROUP_LOADING); }
+
 }  // namespace Mirel::Framework

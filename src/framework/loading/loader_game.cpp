@@ -1,0 +1,54 @@
+#include "framework/loading/loader_game.h"
+
+#include "framework/dialogs/ui_notice_panel.h"
+#include "framework/loading/hot_update_load.h"
+#include "framework/loading/loading_manager.h"
+#include "framework/loading/ui_loading_bi.h"
+#include "framework/locale/locale_manager.h"
+#include "sdk/core/message_dispatch.h"
+
+namespace Mirel::Framework {
+
+namespace {
+
+void RunGame() {
+    const std::shared_ptr<Assembly> game = HotUpdateLoad::HotUpdateAss();
+    if (!game) throw StateError("The game cannot be started: its assembly is not loaded");
+    const Assembly::Type* tool = game->GetType("GameTool");
+    const auto run = tool ? tool->GetMethod("Run") : nullptr;
+    if (!run) throw DataError("The game cannot be started: its assembly has no GameTool.Run");
+
+    MessageDispatch::Instance().Dispatch(MessageCoreType::VersionCheckMsgInfo, "开始游戏");
+    LoadingManager::Instance().loadGameCompleted = false;
+    LoadingManager::Instance().MarkGameStarted();
+    run(*game);
+}
+
+void ShowFailure() {
+    UINoticePanel::Open({.title = LoadingText("common_notice"),
+                         .desc = LoadingText("game_loadFailed"),
+                         .closeEnable = false,
+                         .okCb = [] { Engine::Current().RequestQuit(); },
+                         .okText = LoadingText("common_quit"),
+                         .okClose = false,
+                         .loadingWaits = true});
+}
+
+}  // namespace
+
+Routine LoaderGame::LoadingCoroutine() {
+    co_await HotUpdateLoad::Load();
+    if (!Guarded(RunGame)) co_return ShowFailure();
+    co_await Advance(0.16f);
+
+    co_await Until([this] {
+        innerProgress += 0.02f;
+        return LoadingManager::Instance().loadGameCompleted;
+    });
+    for (int frame = 0; frame < 5; ++frame) co_await Advance(0.1f);
+
+    FinishLoading();
+    UILoadingBI::Instance()->SetStep(LoadingStep::StartGame);
+}
+
+}  // namespace Mirel::Framework
