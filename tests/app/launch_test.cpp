@@ -1,0 +1,279 @@
+#include "app/launch.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/loading/hot_update_load.h"
+#include "framework/loading/loader_resource.h"
+#include "framework/loading/loading_manager.h"
+#include "framework/loading/utils_loading.h"
+#include "platform/base/format.h"
+#include "platform/device/preferences.h"
+#include "sdk/codec/utils_player_id.h"
+#include "sdk/core/message_dispatch.h"
+#include "sdk/events/events.h"
+#include "sdk/profile/profile_hub.h"
+#include "sdk/protocol/messages.h"
+#include "tests/support/analytics_log.h"
+#include "tests/support/sample_game.h"
+#include "tests/support/test_network.h"
+#include "tests/support/test_pointer.h"
+#include "tests/support/ui_scene.h"
+
+namespace Mirel::App {
+namespace {
+
+using namespace Testing;
+using Profile::ProfileHub;
+using Sandbox::Fault;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr auto NoticeOk = "UINoticePanel/Root/trans_bottom/btn_comfrim";
+constexpr auto NoticeText = "UINoticePanel/Root/trans_content/txt_decs";
+constexpr auto SaveWith77Coins = R"({"ProfilePlayerInfo": {"_ItemDataDic": {"1": {"_ItemId": 1, "_Count": 77}}}})";
+
+struct LaunchTest : testing::Test {
+    LaunchTest() { app.PublishContent(SampleContent()); }
+
+    bool Shows(std::string_view path, double seconds = 30) {
+        return app.RunUntil([path] { return static_cast<bool>(FindActive(path)); }, seconds);
+    }
+
+    void Play() {
+        StartApp(app);
+        ASSERT_TRUE(app.RunUntil(IsInGame));
+    }
+
+    void PutOnServer(std::string document, bool forced) {
+        server.EditPlayer(server.Players().at(0).id,
+                          [&](Sandbox::Player& player) { player.profile = {std::move(document), 100'000, forced}; });
+    }
+
+    static void PushNow() {
+        ProfileHub::Instance().SetLocalVersion(ProfileHub::Instance().LocalVersion() + 1);
+        ProfileHub::Instance().SetSyncForceRemote(true);
+    }
+
+    bool PlaysWithCoins(std::string_view coins) {
+        return app.RunUntil([coins] { return IsInGame() && ShownText("SamplePanel/txt_coins") == coins; });
+    }
+
+    // Each "loading" event so far, as its step and its pause flag.
+    std::vector<std::string> LoadingSteps() const {
+        std::vector<std::string> steps;
+        for (const AnalyticsEntry& entry : TakeAnalytics(app, "ThinkingAnalytics")) {
+            if (entry.name != "loading") continue;
+            const auto number = [&](const char* key) { return entry.parameters.Find(key)->ToString(); };
+            steps.push_back(number("step_id") + ":" + number("is_return"));
+        }
+        return steps;
+    }
+
+    TestApp app{TestApp::Start::Stopped};
+    Sandbox::GameServer& server = *app.network->server;
+};
+
+TEST_F(LaunchTest, TheFirstLaunchDownloadsTheGameAndALaterOneNeedsNoServer) {
+    app.network->bytesPerSecond = 2e6;
+    StartApp(app);
+    std::vector<float> progress;
+    MessageDispatch::Instance().AddEventListener<float>(MessageCoreType::VersionCheckProgress,
+                                                        [&](float value) { progress.push_back(value); });
+    ASSERT_TRUE(Shows("UILoading/SafeArea/PlayerId"));
+    Tap(app, "ButtonIdCopy");
+    EXPECT_EQ(app.device->clipboard, UtilsPlayerId::DecimalToBased(server.Players().at(0).id));
+    EXPECT_EQ(ShownText("PlayerId/Text"), "ID:" + app.device->clipboard);
+    EXPECT_TRUE(app.RunUntil([] { return ShownText("txt_info").starts_with("Updating (0 B/"); }));
+
+    ASSERT_TRUE(app.RunUntil(IsInGame));
+    for (const float mark : {0.2f, 0.4f, 0.8f, 1.0f}) EXPECT_THAT(progress, Contains(mark));
+    EXPECT_THAT(LoadingSteps(), ElementsAre("1:2", "2:2", "3:2", "4:2", "5:2"));
+    Tap(app, "btn_earn");
+    app.GetEngine().NotifyPause(true);
+
+    app.device->online = false;
+    server.Inject({.times = Fault::Always});
+    Play();
+    EXPECT_EQ(ShownText("txt_coins"), "1");
+    Tap(app, "btn_language");
+    EXPECT_EQ(ShownText("txt_label"), "金币");
+    app.TakeErrors();
+}
+
+TEST_F(LaunchTest, APauseRepeatsTheLastStepUntilTheGameHasStarted) {
+    app.InstallContent(SampleContent());
+    server.Inject({.request = "SignInRequest", .kind = Fault::Silence});
+    StartApp(app);
+    ASSERT_TRUE(app.RunUntil([&] { return server.Count("SignInRequest") == 1; }));
+    for (const bool paused : {true, false}) app.GetEngine().NotifyPause(paused);
+    ASSERT_TRUE(app.RunUntil(IsInGame));
+    app.GetEngine().NotifyPause(true);
+    EXPECT_THAT(LoadingSteps(), ElementsAre("1:2", "1:1", "1:2", "2:2", "5:2"));
+    app.TakeErrors();
+}
+
+TEST_F(LaunchTest, AFirstLaunchOfflineOffersToTryAgain) {
+    server.Inject({.times = Fault::Always});
+    StartApp(app);
+    Tap(app, NoticeOk);
+    app.RunFor(1);
+    EXPECT_THAT(ShownText(NoticeText), HasSubstr("could not be downloaded"));
+    server.ClearFaults();
+    Tap(app, NoticeOk);
+    EXPECT_TRUE(app.RunUntil(IsInGame));
+    EXPECT_EQ(app.TakeErrors().size(), 2u);
+}
+
+TEST_F(LaunchTest, AGameMadeForAnotherBuildOfTheAppIsNotPlayedOffline) {
+    ContentFiles content = SampleContent();
+    for (auto& [path, bytes] : content) {
+        if (bytes.starts_with("Mirel metadata image")) bytes.back() ^= 1;
+    }
+    app.InstallContent(content);
+    server.Inject({.times = Fault::Always});
+    StartApp(app);
+    ASSERT_TRUE(Shows(NoticeText));
+    EXPECT_THAT(ShownText(NoticeText), HasSubstr("could not be downloaded"));
+    app.TakeErrors();
+}
+
+TEST_F(LaunchTest, ServicesThatDoNotExistAreNotWaitedFor) {
+    app.WriteServiceConfig("{}");
+    StartApp(app);
+    EXPECT_TRUE(app.RunUntil([&] { return server.Count("SignInRequest") == 1; }, 1));
+    EXPECT_TRUE(app.RunUntil(IsInGame));
+}
+
+TEST_F(LaunchTest, AGameThatCannotBeLoadedSaysSo) {
+    ContentFiles content = SampleContent();
+    content[HotUpdateLoad::AssetPathOf(HotUpdateLoad::GameAssemblyName)] = "no module";
+    app.PublishContent(content);
+    StartApp(app);
+    Tap(app, NoticeOk);
+    EXPECT_THAT(ShownText(NoticeText), HasSubstr("could not be started"));
+    EXPECT_TRUE(app.GetEngine().QuitRequested());
+    EXPECT_THAT(app.TakeErrors(), Contains(HasSubstr("The game cannot be started")));
+}
+
+TEST_F(LaunchTest, AForcedUpdateCannotBeDismissed) {
+    server.Configure([](auto& settings) { settings.config["recommendVer"] = R"({"gg":{"build":9999,"force":true}})"; });
+    Play();
+    Tap(app, "UICheckUpdataPanel/Root/btn_comfrim");
+    app.RunFor(1);
+    EXPECT_THAT(app.device->openedUrls, ElementsAre("https://store.test/mirel"));
+    EXPECT_FALSE(FindActive("UICheckUpdataPanel/Root/btn_close"));
+    EXPECT_FALSE(CanHit("btn_earn"));
+}
+
+TEST_F(LaunchTest, ChoosingTheServerSaveRestartsTheGameOnIt) {
+    Play();
+    PutOnServer(SaveWith77Coins, false);
+    PushNow();
+    Tap(app, "img_backgroundRed");
+    const auto serverEntry = FindActive("UISelectProfilePanel/trans_content")->GetTransform()->GetChild(0)->Owner();
+    serverEntry->SetName("Server");
+    EXPECT_EQ(ShownText("Server/down/item_gold/txt_gold"), "77");
+    EXPECT_EQ(ShownText("Server/down/txt_level"), "Level 0");
+    Tap(app, "UISelectProfilePanel/btn_content/btn_confirm");
+    ASSERT_TRUE(Shows("btn_confirm/img_confirm"));
+    Tap(app, "UISelectProfiletConfirmPanel/btn_content/btn_confirm");
+    EXPECT_TRUE(PlaysWithCoins("77"));
+    EXPECT_FALSE(ProfileHub::Instance().IsWaitRestart);
+}
+
+TEST_F(LaunchTest, AServerSaveThatCannotBeTakenOpensNoDialog) {
+    Play();
+    PutOnServer(R"({"ProfilePlayerInfo": {"_Level": []}})", false);
+    PushNow();
+    EXPECT_FALSE(Shows("UISelectProfilePanel", 2));
+    EXPECT_TRUE(ProfileHub::Instance().InConflictProfile);
+}
+
+TEST_F(LaunchTest, ASaveForcedOnBeforeTheGameRunsNeedsNoRestart) {
+    Play();
+    PutOnServer(SaveWith77Coins, true);
+    for (const char* key : {"mirel-d1", "mirel-d2", "mirel-d3"}) Preferences::Current().DeleteKey(key);
+    Preferences::Current().Flush();
+    Play();
+    EXPECT_EQ(ShownText("txt_coins"), "77");
+    EXPECT_FALSE(Shows("UINoticePanel", 1));
+    EXPECT_FALSE(ProfileHub::Instance().IsWaitRestart);
+}
+
+TEST_F(LaunchTest, ASaveForcedOnUnderTheStartingGameRestartsItAfterLoading) {
+    Play();
+    StartApp(app);
+    ASSERT_TRUE(Shows("SamplePanel"));
+    LoadingManager::Instance().loadGameCompleted = false;
+    PutOnServer(SaveWith77Coins, true);
+    PushNow();
+    EXPECT_FALSE(Shows("UINoticePanel", 1));
+    LoadingManager::Instance().loadGameCompleted = true;
+
+    ASSERT_TRUE(Shows("UINoticePanel"));
+    EXPECT_TRUE(ProfileHub::Instance().IsWaitRestart);
+    Tap(app, NoticeOk);
+    ASSERT_TRUE(Shows("UILoading"));
+    EXPECT_TRUE(PlaysWithCoins("77"));
+    EXPECT_FALSE(ProfileHub::Instance().IsWaitRestart);
+}
+
+TEST_F(LaunchTest, ASignInElsewhereStopsSavingEvenWhenItComesDuringLoading) {
+    server.Inject({.request = "TickRequest", .kind = Fault::Code, .code = ErrorCode::SigninOtherDeviceError});
+    Play();
+    EXPECT_TRUE(ProfileHub::Instance().IsWaitRestart);
+    EXPECT_EQ(ShownText(NoticeText), "Log in elsewhere");
+    Tap(app, NoticeOk);
+    EXPECT_TRUE(app.GetEngine().QuitRequested());
+}
+
+TEST_F(LaunchTest, OnlyOneRestartRunsAtATime) {
+    std::string calls;
+    StartApp(app);
+    app.Step();
+    UtilsLoading::Restart(false, [&] { calls += "while loading "; });
+    ASSERT_TRUE(app.RunUntil(IsInGame));
+
+    MessageDispatch::Instance().AddEventListener(MessageCoreType::ReleaseResoure, [&] { calls += "release "; });
+    UtilsLoading::Restart(true, [&] { calls += "first "; });
+    UtilsLoading::Restart(false, [&] { calls += "second "; });
+    ASSERT_TRUE(Shows("UILoading"));
+    ASSERT_TRUE(app.RunUntil(IsInGame));
+    EXPECT_EQ(calls, "release first ");
+    EXPECT_EQ(server.Count("SignInRequest"), 2);
+}
+
+TEST_F(LaunchTest, TheGamesOwnEventsOpenNotices) {
+    Play();
+    bool cancelled = false;
+    UtilsEvent::Send(EventConfirmWindow(std::make_shared<EventConfirmWindow::UIData>(EventConfirmWindow::UIData{
+        .DescString = "Sure?", .HasCancelButton = true, .CancelCallback = [&] { cancelled = true; }})));
+    UtilsEvent::Send(EventDiskFull{});
+    EXPECT_EQ(ShownText(NoticeText), "Sure?");
+    Tap(app, "btn_cancel");
+    app.RunFor(1);
+    EXPECT_TRUE(cancelled);
+    Tap(app, NoticeOk);
+    EXPECT_THAT(ShownText(NoticeText), HasSubstr("Free up some space"));
+    EXPECT_TRUE(app.GetEngine().QuitRequested());
+}
+
+TEST_F(LaunchTest, TheSampleSellsCoinsAndRewardsAnAd) {
+    Play();
+    app.RunFor(3);
+    Tap(app, "btn_buy");
+    EXPECT_TRUE(PlaysWithCoins("100"));
+    Tap(app, "btn_ad");
+    EXPECT_TRUE(PlaysWithCoins("110"));
+}
+
+TEST(LoaderResourceTest, WritesSizesWithAtMostTwoDecimals) {
+    const std::pair<int64_t, const char*> cases[] = {{0, "0 B"},        {1023, "1023 B"},
+                                                     {1024, "1 KB"},    {1536, "1.5 KB"},
+                                                     {1152, "1.13 KB"}, {int64_t{49} << 28, "12.25 GB"}};
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(LoaderResource::FormatSize(bytes), text);
+}
+
+}  // namespace
+}  // namespace Mirel::App
