@@ -1,17 +1,34 @@
 # The everyday commands. The build itself is CMake's; see CMakePresets.json.
 
-.PHONY: run test test-threads lint format bench setup clean
+.PHONY: run sandbox test test-threads lint format bench setup clean
 .NOTPARALLEL:
 
 CTEST = ctest --output-on-failure --no-tests=error --parallel $$(nproc)
 
-run: configure-release
+# Where the local server listens.
+PORT = 18443
+
+BIN = build/release/bin
+SECRETS = build/sandbox/secrets
+
+run: sandbox
+	@tools/run_sandbox.sh $(PORT)
+
+sandbox: configure-release
 	cmake --build build/release
-	build/release/bin/mirel
+	$(BIN)/mirel-pack --secrets $(SECRETS) --generate-secrets --assets assets \
+	    --app build/sandbox/app --api-url https://127.0.0.1:$(PORT) --res-url https://127.0.0.1:$(PORT)/content/ \
+	    --content build/sandbox/content --module build/release/lib/libsample_game.so --app-version 1.0.0
+	$(BIN)/mirel-server --certificate-only --data build/sandbox/server --secret-file $(SECRETS)/api-secret \
+	    --certificate $(SECRETS)/certificate.pem --key $(SECRETS)/certificate-key.pem
 
 test: configure-test
 	cmake --build build/test
 	$(CTEST) --test-dir build/test
+
+test-threads: configure-threads
+	cmake --build build/threads --target platform_tests sdk_tests
+	$(CTEST) --test-dir build/threads --tests-regex Threads
 
 lint: configure-test
 	tools/lint.sh build/test
