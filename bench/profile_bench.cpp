@@ -1,6 +1,7 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
+#include "bench/board.h"
 #include "bench/figures.h"
 #include "sdk/codec/utils_encryption.h"
 #include "sdk/profile/profile_hub.h"
@@ -12,25 +13,6 @@ namespace Mirel::Bench {
 namespace {
 
 using namespace MirelSDK::Profile;
-
-// Starts the store with a board of `size` tiles and as many elements.
-std::shared_ptr<LevelData> StartWithBoard(int size) {
-    const auto level = std::make_shared<LevelData>();
-    for (int i = 0; i < size; ++i) {
-        const auto tile = std::make_shared<TileItemData>();
-        const auto element = std::make_shared<ElementData>();
-        tile->point->x = element->point->x = i % 100;
-        tile->point->y = element->point->y = i / 100;
-        tile->needEnergy = 250;
-        element->tableId = 100'000 + i;
-        element->OutputData->Time = 1'700'000'000'000U + static_cast<uint64_t>(i);
-        level->tileItemDataList->Add(tile);
-        level->elementList->Add(element);
-    }
-    ProfileHub::Instance().Init(CreateStandardSections());
-    ProfileHub::Instance().GetProfile<ProfileMerge>()->LevelDataDic->Set(201, level);
-    return level;
-}
 
 // A whole save against only serialising a tree that is already built, and protecting the text.
 void ProfileSave(benchmark::State& state) {
