@@ -1,5 +1,7 @@
 #include "sdk/core/utils_event.h"
 
+#include <vector>
+
 #include "sdk/core/utils_log.h"
 #include "sdk/core/utils_timer.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <concepts>
-#include <vector>
+#include <list>
 
 #include "platform/engine/engine.h"
 #include "sdk/core/prelude.h"
@@ -51,15 +51,17 @@ public:
     static void Send(const T eventData) {
         auto* list = Engine::Current().Find<ListenerList<T>>();
         if (!list) return TryInit();
+        if (list->ListenerInfos.empty()) return;
         ++list->sending;
-        for (size_t i = 0, count = list->ListenerInfos.size(); i < count; ++i) {
-            const auto& info = list->ListenerInfos[i];
-            if (info.Deleted) continue;
+        const auto last = std::prev(list->ListenerInfos.end());
+        for (auto info = list->ListenerInfos.begin();; ++info) {
             try {
-                info.Delegate.CallHeld(eventData);
+                if (!info->Deleted) [[likely]]
+                    info->Delegate.CallHeld(eventData);
             } catch (...) {
                 ReportFailure(typeid(T));
             }
+            if (info == last) break;
         }
         --list->sending;
     }
@@ -86,11 +88,10 @@ private:
         }
 
         void Sweep() override {
-            std::erase_if(ListenerInfos, [](const EventListenerInfo& info) { return info.Deleted; });
-            if (2 * ListenerInfos.size() < ListenerInfos.capacity()) ListenerInfos.shrink_to_fit();
+            ListenerInfos.remove_if([](const EventListenerInfo& info) { return info.Deleted; });
         }
 
-        std::vector<EventListenerInfo> ListenerInfos;
+        std::list<EventListenerInfo> ListenerInfos;  // A send keeps its place while listeners are added.
     };
 
     struct State;
