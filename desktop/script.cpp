@@ -8,6 +8,7 @@
 #include "platform/engine/object_search.h"
 #include "platform/toolkit/event_system.h"
 #include "platform/toolkit/pointer_input.h"
+#include "platform/toolkit/selectable.h"
 
 namespace Mirel::Desktop {
 
@@ -16,6 +17,11 @@ using namespace Platform;
 namespace {
 
 constexpr int FingerId = 0;
+
+bool TakesTaps(const Ref<SceneObject>& object) {
+    const auto control = object->GetComponent<Selectable>();
+    return !control || (control->Enabled() && control->Interactable());
+}
 
 }  // namespace
 
@@ -89,7 +95,7 @@ bool Script::Tap(const std::string& path) {
         // The finger follows a control that is still moving into place.
         PointerInput::Current().Release(FingerId, point.value_or(_pressedAt));
         _finger = Finger::Released;
-    } else if (point) {
+    } else if (point && std::ranges::any_of(FindByPathEnd(path), TakesTaps)) {
         PointerInput::Current().Press(FingerId, _pressedAt = *point);
         _finger = Finger::Pressed;
     }

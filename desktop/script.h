@@ -14,7 +14,7 @@ namespace Mirel::Desktop {
 ///
 ///     wait PATH        until there is such an object
 ///     gone PATH        until there is none
-///     tap PATH         waits until it can be hit, then presses and releases a finger on it
+///     tap PATH         waits until it can be hit and is interactable, then presses and releases a finger on it
 ///     sleep SECONDS
 ///     shot FILE.png
 ///     quit

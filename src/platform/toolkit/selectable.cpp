@@ -57,9 +57,10 @@ void Selectable::OnDisable() {
 void Selectable::ShowState() {
     const Look look = !_interactable ? Look::Disabled : _pressed ? Look::Pressed : Look::Normal;
     if (_targetGraphic) {
-        const float shade = _transition == Transition::ColorTint && look != Look::Normal ? 0.78f : 1;
-        const float opacity = _transition == Transition::ColorTint && look == Look::Disabled ? 0.5f : 1;
-        _targetGraphic->SetTint({shade, shade, shade, opacity});
+        // An animation shows a press in its own way, but every control that cannot be used should look it.
+        const bool faded = look == Look::Disabled && _transition != Transition::None;
+        const float shade = faded || (look == Look::Pressed && _transition == Transition::ColorTint) ? 0.78f : 1;
+        _targetGraphic->SetTint({shade, shade, shade, faded ? 0.5f : 1});
     }
     if (_transition != Transition::Animation || !IsActiveAndEnabled() || look == _animatedLook) return;
     const Look former = std::exchange(_animatedLook, look);
