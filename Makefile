@@ -1,6 +1,6 @@
 # The everyday commands. The build itself is CMake's; see CMakePresets.json.
 
-.PHONY: run sandbox test test-threads lint format bench setup clean
+.PHONY: run sandbox test test-threads test-arm64 lint format bench setup setup-arm64 clean
 .NOTPARALLEL:
 
 CTEST = ctest --output-on-failure --no-tests=error --parallel $$(nproc)
@@ -30,6 +30,11 @@ test-threads: configure-threads
 	cmake --build build/threads --target platform_tests sdk_tests
 	$(CTEST) --test-dir build/threads --tests-regex Threads
 
+# Adds an architecture to the machine, so it is no part of `test`.
+test-arm64: setup-arm64 configure-arm64
+	cmake --build build/arm64
+	$(CTEST) --test-dir build/arm64
+
 lint: configure-test
 	tools/lint.sh build/test
 
@@ -45,6 +50,9 @@ configure-%: setup
 
 setup:
 	@tools/setup.sh
+
+setup-arm64:
+	@tools/setup_arm64.sh
 
 clean:
 	rm -rf build
