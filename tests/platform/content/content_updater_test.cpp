@@ -4,8 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/base/crypto.h"
 #include "platform/base/files.h"
+#include "platform/base/signature.h"
 #include "platform/content/content_store.h"
+#include "tests/support/mutator.h"
 #include "tests/support/test_app.h"
 #include "tests/support/test_network.h"
 #include "tests/support/tls_link.h"
@@ -244,6 +247,56 @@ TEST_F(ContentUpdaterTest, WhatIsDamagedOnTheDiskIsNeverUsedAndIsFetchedAgain) {
     ASSERT_TRUE(Update());
     EXPECT_EQ(lacking.downloadSize, 0);
     EXPECT_TRUE(Installed() == First);
+}
+
+const ContentFiles Small{{"Assets/A/a.txt", "alpha"}, {"Assets/A/b.txt", "beta"}, {"Assets/C/c.txt", "gamma"}};
+
+TEST(MutatedContent, DamageOnTheServerOrTheDiskNeverReachesTheGame) {
+    Testing::ForEachSeed(60, [](Testing::Mutator& mutator) {
+        Updating world;
+        fs::path folder = world.app.PublishContent(Small);
+        if (mutator.OneIn(2)) {
+            ASSERT_TRUE(world.Update());
+            folder = world.app.DataFolder() / "content";
+        }
+        const std::set<fs::path> files{fs::directory_iterator(folder), fs::directory_iterator()};
+        const fs::path& file = mutator.Pick(files);
+        WriteFile(file, mutator.MutateBytes(ReadFile(file)));
+
+        world.app.Relaunch();
+        const bool updated = world.Update();
+        EXPECT_EQ(world.Installed(), updated ? Small : ContentFiles{});
+        world.app.TakeErrors();
+    });
+}
+
+TEST(MutatedContent, NonsenseWithAValidSignatureIsAnErrorOrGivesIntactAssets) {
+    int read = 0;
+    Testing::ForEachSeed(100, [&](Testing::Mutator& mutator) {
+        Updating world;
+        const fs::path folder = world.app.PublishContent(Small);
+        const auto mutateAndSign = [&](const fs::path& file) {
+            const Bytes sealed = ReadFile(file);
+            const std::string text = mutator.MutateJson(sealed.substr(sealed.find('\n') + 1));
+            WriteFile(file, ToBase64(Sign(text, world.app.ContentKey())) + '\n' + text);
+        };
+        mutateAndSign(folder / "1.manifest");
+        const ContentVersion version{1, fs::file_size(folder / "1.manifest")};
+        WriteFile(folder / "version", version.Write(world.app.ContentKey()));
+        if (mutator.OneIn(5)) mutateAndSign(folder / "version");
+
+        world.Update();
+        for (const auto& [path, entry] : ContentStore::Current().Manifest().assets) {
+            try {
+                EXPECT_THAT(ContentStore::Current().Read(path), testing::AnyOf("alpha", "beta", "gamma"));
+                ++read;
+            } catch (const DataError&) {
+                // The entry names other bytes than it has the fingerprint of.
+            }
+        }
+        world.app.TakeErrors();
+    });
+    EXPECT_GT(read, 0);
 }
 
 }  // namespace
