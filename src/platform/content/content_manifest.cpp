@@ -1,5 +1,7 @@
 #include "platform/content/content_manifest.h"
 
+#include <limits>
+
 #include <boost/json.hpp>
 
 #include "platform/base/crypto.h"
@@ -13,6 +15,9 @@ namespace Mirel::Platform {
 namespace json = boost::json;
 
 namespace {
+
+// The size of a download is reported as a signed number.
+constexpr uint64_t LargestDownload = std::numeric_limits<int64_t>::max();
 
 Bytes Seal(const json::object& document, ByteView privateKey) {
     const std::string text = json::serialize(document);
@@ -45,7 +50,9 @@ Fingerprint ReadFingerprint(const JsonNode& node) {
 
 ContentVersion ContentVersion::Read(ByteView file, ByteView publicKey) {
     const JsonNode document = Unseal(file, publicKey, "The content version");
-    return {document.At("number").As<uint64_t>(), document.At("manifestSize").As<uint64_t>()};
+    const ContentVersion version{document.At("number").As<uint64_t>(), document.At("manifestSize").As<uint64_t>()};
+    if (version.manifestSize > LargestDownload) document.Fail("the manifest is too large");
+    return version;
 }
 
 Bytes ContentVersion::Write(ByteView privateKey) const {
@@ -55,8 +62,12 @@ Bytes ContentVersion::Write(ByteView privateKey) const {
 ContentManifest ContentManifest::Read(ByteView file, ByteView publicKey) {
     const JsonNode document = Unseal(file, publicKey, "The content manifest");
     ContentManifest manifest{.version = document.At("version").As<uint64_t>()};
+    uint64_t room = LargestDownload;
     for (const JsonNode& bundle : document.At("bundles").Items()) {
         manifest.bundles.push_back({bundle.At("name").As<std::string>(), ReadFingerprint(bundle)});
+        const uint64_t size = manifest.bundles.back().fingerprint.size;
+        if (size > room) bundle.Fail("the bundles are too large");
+        room -= size;
     }
     for (const auto& [path, node] : document.At("assets").Members()) {
         Entry entry{node.At("bundle").As<uint32_t>(), node.At("offset").As<uint64_t>(), ReadFingerprint(node)};

@@ -249,6 +249,14 @@ TEST_F(ContentUpdaterTest, WhatIsDamagedOnTheDiskIsNeverUsedAndIsFetchedAgain) {
     EXPECT_TRUE(Installed() == First);
 }
 
+TEST(ContentManifestTest, SizesThatWouldMakeADownloadNegativeAreRefused) {
+    const Bytes key = Packer::Secrets::Generate().contentKey;
+    const Bundle half{"half", {uint64_t{1} << 62, std::string(64, 'a')}};
+    EXPECT_NO_THROW(ContentManifest::Read(ContentManifest{1, {half}}.Write(key), PublicKeyOf(key)));
+    EXPECT_THROW(ContentManifest::Read(ContentManifest{1, {half, half}}.Write(key), PublicKeyOf(key)), DataError);
+    EXPECT_THROW(ContentVersion::Read(ContentVersion{1, uint64_t{1} << 63}.Write(key), PublicKeyOf(key)), DataError);
+}
+
 const ContentFiles Small{{"Assets/A/a.txt", "alpha"}, {"Assets/A/b.txt", "beta"}, {"Assets/C/c.txt", "gamma"}};
 
 TEST(MutatedContent, DamageOnTheServerOrTheDiskNeverReachesTheGame) {
