@@ -12,6 +12,7 @@
 #include "framework/locale/locale_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "platform/device/preferences.h"
+#include "sdk/account/passport_facebook.h"
 #include "sdk/core/utils_log.h"
 #include "sdk/profile/profile_hub.h"
 #include "sdk/protocol/messages.h"
@@ -118,7 +119,7 @@ void MirelSDKEventProcess::OnReauthFacebookAccessTokenComfirmEvent(
     const EventReauthFacebookAccessTokenComfirm& /*event*/) {
     UtilsLog::L("ReauthFacebookAccessTokenComfirmEvent");
     const auto signInAgain = [] {
-        Preferences::Current().SetInt("FBAccessTokenReauth", 1);
+        Preferences::Current().SetInt(PassportFacebook::TokenKeyReAuth, 1);
         UtilsLoading::Restart(true);
     };
     UINoticePanel::Open({.title = LoadingText("common_notice"),

@@ -1,11 +1,11 @@
 #include "sdk/account/account_record.h"
 
-#include "proto/account.pb.h"
 #include "sdk/codec/utils_player_id.h"
 #include "sdk/core/utils_log.h"
 #include "sdk/core/utils_time.h"
 #include "sdk/device/utils_device.h"
 #include "sdk/profile/common_facts.h"
+#include "sdk/protocol/messages.h"
 #include "sdk/records/profile_common.h"
 #include "sdk/services/service_hub.h"
 #include "sdk/services/service_thinking_analytics.h"
@@ -24,6 +24,16 @@ void TakeIfGiven(auto& field, const std::string& value) {
 
 void FillIfEmpty(auto& field, const std::string& value) {
     if (field->empty()) field = value;
+}
+
+Parameters FacebookProperties(const ProfileCommon& common) {
+    return {{"facebook_id", common.FacebookId.Get()},
+            {"facebook_email", common.FacebookEmail.Get()},
+            {"facebook_name", common.FacebookName.Get()}};
+}
+
+Parameters AppleProperties(const ProfileCommon& common) {
+    return {{"apple_id", common.AppleAccountId.Get()}, {"apple_email", common.AppleEmail.Get()}};
 }
 
 // The day of the install is the first.
@@ -47,13 +57,35 @@ void UpdateStorageAfterLogin(ProfileCommon& common, const Protocol::SignInRespon
     FillIfEmpty(common.AppleAccountId, response.apple_account_id());
     FillIfEmpty(common.AppleEmail, response.apple_email());
     Profile::UpdateCountryMark(common);
-    ServiceHub::Instance().UserSet({
-        {"facebook_id", common.FacebookId.Get()},
-        {"facebook_email", common.FacebookEmail.Get()},
-        {"facebook_name", common.FacebookName.Get()},
-        {"apple_id", common.AppleAccountId.Get()},
-        {"apple_email", common.AppleEmail.Get()},
-    });
+    Parameters accounts = FacebookProperties(common);
+    for (const auto& [key, value] : AppleProperties(common)) accounts.Set(key, value);
+    ServiceHub::Instance().UserSet(accounts);
+}
+
+void TakeLinkedAccount(ProfileCommon& common, const Protocol::LinkFBResponse& response) {
+    FillIfEmpty(common.FacebookId, response.fb_id());
+    FillIfEmpty(common.FacebookName, response.fb_name());
+    FillIfEmpty(common.FacebookEmail, response.fb_email());
+    ServiceHub::Instance().UserSet(FacebookProperties(common));
+}
+
+void TakeLinkedAccount(ProfileCommon& common, const Protocol::LinkAppleResponse& response) {
+    FillIfEmpty(common.AppleAccountId, response.apple_account_id());
+    FillIfEmpty(common.AppleEmail, response.apple_email());
+    ServiceHub::Instance().UserSet(AppleProperties(common));
+}
+
+void ForgetFacebookAccount(ProfileCommon& common) {
+    common.FacebookId = "";
+    common.FacebookName = "";
+    common.FacebookEmail = "";
+    ServiceHub::Instance().UserSet(FacebookProperties(common));
+}
+
+void ForgetAppleAccount(ProfileCommon& common) {
+    common.AppleAccountId = "";
+    common.AppleEmail = "";
+    ServiceHub::Instance().UserSet(AppleProperties(common));
 }
 
 void ReportPlayer(const ProfileCommon& common) {

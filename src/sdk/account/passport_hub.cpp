@@ -1,6 +1,8 @@
 #include "sdk/account/passport_hub.h"
 
 #include "sdk/account/account_record.h"
+#include "sdk/account/passport_apple.h"
+#include "sdk/account/passport_facebook.h"
 #include "sdk/codec/utils_sha256.h"
 #include "sdk/core/project_config.h"
 #include "sdk/core/utils_log.h"
@@ -37,6 +39,8 @@ void PassportHub::Init() {
     }
     UtilsLog::L("[Login] Init Status:{0}", LoginState());
 
+    PassportApple::Instance().Init(_profileCommon);
+    PassportFacebook::Instance().Init(_profileCommon);
     UtilsEvent::Subscribe<EventServerError>({this, &PassportHub::OnServerError});
     UtilsEvent::Subscribe<EventStartHeartBeat>({this, &PassportHub::OnStartHeartBeat});
     _initialized = true;
@@ -55,19 +59,47 @@ void PassportHub::Clear() {
     SetLoginState(NoLogin);
 }
 
+void PassportHub::RequireInit(std::string_view operation) const {
+    if (!_initialized) throw StateError(Format("PassportHub::Init must come before {0}", operation));
+}
+
 void PassportHub::SetLoginState(MirelSDK::LoginState state) {
     SignInState::Current().state = state;
     if (state == HasLogin) ReportPlayer(*_profileCommon);
 }
 
-void PassportHub::Login(const Callback<bool>& callback, const Action& /*cancelCallback*/, std::string_view /*reason*/) {
-    if (!_initialized) throw StateError("PassportHub::Init must come before Login");
+void PassportHub::Login(const Callback<bool>& callback, const Action& cancelCallback, std::string_view /*reason*/) {
+    RequireInit("Login");
     _isLoginRequest = true;
     const Callback<bool> answer = callback ? callback : [](bool) {};
     UtilsLog::L("[Login] Login Status:{0}", LoginState());
-    if (LoginState() == HasLogin) return answer(true);
+    if (LoginState() == HasLogin) return ReAuthIfAsked(answer);
     if (LoginState() == Locked) return answer(false);
-    LoginToServer(DeviceLoginRequest(), answer);
+    if (auto& facebook = PassportFacebook::Instance(); facebook.IsBind()) {
+        LoginWithAccount(facebook, answer, cancelCallback);
+    } else if (auto& apple = PassportApple::Instance(); apple.IsBind()) {
+        LoginWithAccount(apple, answer, cancelCallback);
+    } else {
+        LoginToServer(DeviceLoginRequest(), answer);
+    }
+}
+
+void PassportHub::LoginWithAccount(PassportProvider& provider, const Callback<bool>& callback,
+                                   const Action& cancelCallback) {
+    // Only the handler owns this, so it goes however the wait ends: answered, cancelled or superseded.
+    const auto waiting = std::make_shared<const Callback<bool>>(callback);
+    _accountLogin = waiting;
+    const auto onToken = [this, &provider, waiting](const std::optional<TokenData>& tokenData) {
+        LoginToServer(tokenData ? provider.GetLoginRequest(tokenData) : DeviceLoginRequest(), *waiting);
+    };
+    provider.GetToken(onToken, cancelCallback);
+}
+
+void PassportHub::ReAuthIfAsked(const Callback<bool>& callback) {
+    const auto onToken = [this, callback](const std::optional<TokenData>& tokenData) {
+        LoginToServer(PassportFacebook::Instance().GetLoginRequest(tokenData), callback);
+    };
+    if (!PassportFacebook::Instance().ReAuth(onToken)) callback(true);
 }
 
 PassportHub::SignInRequestPtr PassportHub::DeviceLoginRequest() const {
@@ -82,7 +114,6 @@ void PassportHub::LoginToServer(const SignInRequestPtr& request, const Callback<
         if (callback) callback(false);
         return;
     }
-    if (!_profileCommon) throw StateError("PassportHub::Init must come before a sign-in");
     request->set_firebase_id(_profileCommon->FirebaseInstanceId.Get());
     request->set_device_id(UtilsDevice::GetDeviceUniqueId());
     request->set_platform_type(Protocol::ToWire(UtilsDevice::GetPlatform()));
@@ -152,6 +183,8 @@ void PassportHub::Update(float deltaTime) {
 
 void PassportHub::AutoLoginWhenDue(float deltaTime) {
     if (!_isLoginRequest || LoginState() != NoLogin) return;
+    // A sign-in now would take the place of whoever is waiting for the player to finish a provider's dialog.
+    if (PassportApple::Instance().IsPending() || PassportFacebook::Instance().IsPending()) return;
     _autoLoginTimer += deltaTime;
     if (_autoLoginTimer <= AutoLoginInterval || !HttpsMsgHub::Instance().IsConnected()) return;
     _autoLoginTimer = 0;
@@ -161,6 +194,7 @@ void PassportHub::AutoLoginWhenDue(float deltaTime) {
 void PassportHub::RefreshExpiredToken() {
     const auto& refreshToken = _tokens.RefreshToken();
     if (LoginState() != AccessTokenExpired || !refreshToken) return;
+    if (!_accountLogin.expired()) return;  // Its token would find the state locked, and that sign-in would fail.
     const auto request = std::make_shared<SignInRequest>();
     request->set_refresh_token(*refreshToken);
     LoginToServer(request, [](bool result) { UtilsLog::L("[Login] ReLogin result = {0}", result); });
