@@ -14,7 +14,7 @@ fi
 
 sources "${everything[@]}" | xargs clang-format-19 --dry-run --Werror
 python3 tools/check_folder_order.py
-cmake --build "$1" --target mirel_generated
+cmake --build "$1" --target mirel_messages  # The sources include what this generates.
 sources src sandbox desktop tools | grep '\.cpp$' |
     xargs -P "$(nproc)" -n 4 clang-tidy-19 -p "$1" --quiet --extra-arg=-Wno-unknown-warning-option 2>&1 |
     sed '/^[0-9]* warnings\? generated\.$/d'
