@@ -8,6 +8,8 @@
 #include "framework/loading/utils_loading.h"
 #include "platform/base/format.h"
 #include "platform/device/preferences.h"
+#include "sandbox/packages/simulated_sign_in.h"
+#include "sdk/account/passport_hub.h"
 #include "sdk/codec/utils_player_id.h"
 #include "sdk/core/message_dispatch.h"
 #include "sdk/events/events.h"
@@ -242,6 +244,28 @@ TEST_F(LaunchTest, OnlyOneRestartRunsAtATime) {
     ASSERT_TRUE(app.RunUntil(IsInGame));
     EXPECT_EQ(calls, "release first ");
     EXPECT_EQ(server.Count("SignInRequest"), 2);
+}
+
+TEST_F(LaunchTest, ACancelledSignInHoldsTheLoadingUntilThePlayerTriesAgain) {
+    Play();
+    bool bound = false;
+    PassportHub::Instance().BindFacebook([&](bool ok) { bound = ok; }, nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return bound; }));
+    PassportHub::Instance().Init();  // Signs out.
+    ProfileHub::Instance().SaveToLocal(true);
+
+    StartApp(app);
+    app.packages.facebook->cancelling = true;
+    ASSERT_TRUE(Shows(NoticeOk));
+    app.RunFor(5);
+    EXPECT_FALSE(IsInGame());
+    EXPECT_EQ(server.Count("SignInRequest"), 1);
+
+    app.packages.facebook->cancelling = false;
+    Tap(app, NoticeOk);
+    ASSERT_TRUE(app.RunUntil(IsInGame, 20));
+    EXPECT_EQ(server.Last<Protocol::SignInRequest>()->fb_token(), "fb-player");
+    EXPECT_FALSE(FindActive(NoticeOk));
 }
 
 TEST_F(LaunchTest, TheGamesOwnEventsOpenNotices) {

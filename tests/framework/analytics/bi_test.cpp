@@ -1,0 +1,139 @@
+#include "framework/analytics/bi.h"
+
+#include <gmock/gmock.h>
+
+#include "framework/analytics/bi_online_time.h"
+#include "sdk/core/message_dispatch.h"
+#include "sdk/core/utils_time.h"
+#include "sdk/events/ad_events.h"
+#include "sdk/events/server_events.h"
+#include "sdk/profile/profile_hub.h"
+#include "sdk/records/level_base_data.h"
+#include "sdk/records/profile_common.h"
+#include "sdk/records/profile_merge.h"
+#include "sdk/records/profile_player_info.h"
+#include "sdk/records/standard_sections.h"
+#include "sdk/services/service_hub.h"
+#include "tests/support/analytics_log.h"
+#include "tests/support/test_app.h"
+
+namespace Mirel::Framework {
+namespace {
+
+using namespace Profile;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr uint64_t Minute = 60'000;
+constexpr uint64_t Day = 86'400'000;
+
+struct Milestones : testing::Test {
+    Milestones() {
+        app.WriteServiceConfig(R"({"AppsFlyer": {}, "TA": {}})");
+        UtilsTime::Init();
+        ProfileHub::Instance().Init(CreateStandardSections());
+        ServiceHub::Instance().Init();
+        BI::Init();
+        TakeAnalytics(app);
+    }
+
+    template <class T = ProfileCommon>
+    static T& Section() {
+        return *ProfileHub::Instance().GetProfile<T>();
+    }
+    static uint64_t Now() { return UtilsTime::TimeMilliseconds(); }
+
+    void Play(ISystem& system, int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            app.Step(1);
+            UtilsTime::Update();
+            system.Update();
+        }
+    }
+
+    Testing::TestApp app;
+};
+
+TEST_F(Milestones, EveryEventCarriesTheStateOfTheGame) {
+    BI::TrackEvent("new");
+    Section<ProfilePlayerInfo>().Level = 12;
+    for (const int id : {1, 2, 3}) {
+        const auto item = std::make_shared<ItemData>();
+        item->Count = id * 100;
+        Section<ProfilePlayerInfo>().ItemDataDic->Set(id, item);
+    }
+    const auto home = std::make_shared<LevelData>();
+    home->UnlockLandCount = 4;
+    home->HealCount = 5;
+    home->VancantLandCount = 6;
+    Section<ProfileMerge>().LevelDataDic->Set(201, home);
+    Section<ProfileMerge>().TreasureData->UnClaimedLevelList->Add(9);
+    Section<LevelBaseData>().MaxLevel = 11;
+    Section<LevelBaseData>().EndLessLevel = 7;
+    BI::TrackEvent("later");
+    Section<LevelBaseData>().MaxLevel = 12;
+    BI::TrackEvent("last");
+    EXPECT_THAT(TakeAnalyticsLines(app),
+                ElementsAre(testing::HasSubstr(R"("gold_count":0,"box_count":0,"land_count":0)"),
+                            R"(ThinkingAnalytics event later {"level":12,"diamond_count":200,"gold_count":100,)"
+                            R"("box_count":1,"land_count":4,"energyvalue":300,"heal_count":5,"vancant_land_count":6,)"
+                            R"("endlesslevel":7})",
+                            testing::EndsWith(R"("endlesslevel":0})")));
+}
+
+TEST_F(Milestones, SpendingAndTheThirdInterstitialAreReportedOnceEach) {
+    BI::Init();  // As a restart of the loading does.
+    const auto pay = [&](uint64_t before, uint64_t cents) {
+        UtilsEvent::Send(EventOnRevenueChange(before, cents, cents, nullptr, nullptr));
+        return TakeEventNames(app, "AppsFlyer");
+    };
+    EXPECT_THAT(pay(250, 270), ElementsAre("purchase_all_499", "purchase_all_299"));
+    EXPECT_THAT(pay(299, 51), IsEmpty());
+    EXPECT_THAT(pay(9998, 1), ElementsAre("purchase_all_9999"));
+
+    UtilsEvent::Send(EventAdSuccess(AdType::Rewarded, 3));
+    for (const int count : {2, 3, 4}) UtilsEvent::Send(EventAdSuccess(AdType::Interstitial, count));
+    EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), ElementsAre("interstitial_3"));
+}
+
+TEST_F(Milestones, TheDaysPassedWhileAwayAreReportedAtTheStartAndANewDayOnce) {
+    Section().InstalledAt = Now() - (15 * Day) + Minute;
+    Section().LastLoginAt = Now();
+    Section().LastLoginInterval = 14 * Day;
+    Section().OnlineTime = Minute + 1;
+    BIOnlineTime online;
+    online.Init();
+    EXPECT_THAT(TakeAnalyticsLines(app),
+                ElementsAre(R"(AppsFlyer event time_d1 {"time":"2"})", R"(AppsFlyer event time_d3 {"time":"2"})",
+                            R"(AppsFlyer event time_d7 {"time":"2"})"));
+    Play(online, 300);
+    online.Release();
+    online.Init();
+    EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), ElementsAre("time_d15"));
+}
+
+TEST_F(Milestones, OnlineTimeIsCountedOnceThroughRestartsAndAClockThatGoesBack) {
+    const auto quit = [] { MessageDispatch::Instance().Dispatch(MessageCoreType::Application_Quit, true); };
+    Section().LastLoginAt = Now();
+    BIOnlineTime first;
+    first.Init();
+    Play(first, 70);
+    EXPECT_EQ(Section().OnlineTime.Get(), Minute);
+    first.Release();
+    quit();
+    EXPECT_EQ(Section().OnlineTime.Get(), Minute);
+
+    BIOnlineTime second;
+    second.Init();
+    quit();
+    EXPECT_EQ(Section().OnlineTime.Get(), 70'000);
+
+    UtilsTime::SyncServerTime(Now() - Day);
+    second.Update();
+    Play(second, 5);
+    quit();
+    EXPECT_EQ(Section().OnlineTime.Get(), 75'000);
+}
+
+}  // namespace
+}  // namespace Mirel::Framework
