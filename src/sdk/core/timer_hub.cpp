@@ -1,5 +1,7 @@
 #include "sdk/core/timer_hub.h"
 
+#include <algorithm>
+
 #include "platform/base/scope_exit.h"
 
 namespace MirelSDK {
@@ -12,6 +14,10 @@ struct TimerIds {
 
 }  // namespace
 
+// A timer's callback may own something whose destructor starts or removes timers. So a timer is freed only once it has
+// left the lists and they are in order again.
+TimerHub::~TimerHub() { Release(); }
+
 int32_t TimerHub::StartTimer(float duration, Action callback, float delay, int32_t loopTimes) {
     const auto timer = std::make_shared<Timer>();
     timer->SetValue(NewInstanceId(), duration, delay, loopTimes, std::move(callback));
@@ -20,9 +26,16 @@ int32_t TimerHub::StartTimer(float duration, Action callback, float delay, int32
 }
 
 int32_t TimerHub::RemoveId(int32_t id) {
-    const auto hasId = [id](const SharedTimer& timer) { return timer->TimerId() == id; };
-    std::erase_if(_enqueueList, hasId);
-    if (std::erase_if(_timerHeap.DataList(), hasId) > 0) _timerHeap.HeapCreate();
+    SharedTimer removed;
+    const auto takeFrom = [&](std::vector<SharedTimer>& timers) {
+        const auto found = std::ranges::find(timers, id, &Timer::TimerId);
+        if (found == timers.end()) return false;
+        removed = *found;
+        timers.erase(found);
+        return true;
+    };
+    takeFrom(_enqueueList);
+    if (takeFrom(_timerHeap.DataList())) _timerHeap.HeapCreate();
     return -1;
 }
 
@@ -47,12 +60,15 @@ void TimerHub::PutBack() {
     for (const SharedTimer& timer : _enqueueList) {
         if (!timer->IsFinish()) _timerHeap.Insert(timer);
     }
-    _enqueueList.clear();
+    while (!_enqueueList.empty()) {
+        const SharedTimer last = std::move(_enqueueList.back());
+        _enqueueList.pop_back();
+    }
 }
 
 void TimerHub::Release() {
-    _timerHeap.MakeEmpty();
-    _enqueueList.clear();
+    const auto waiting = std::exchange(_timerHeap.DataList(), {});
+    const auto fired = std::exchange(_enqueueList, {});
 }
 
 int32_t TimerHub::NewInstanceId() { return Engine::Current().State<TimerIds>().next++; }

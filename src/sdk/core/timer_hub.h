@@ -14,6 +14,8 @@ namespace MirelSDK {
 /// A callback may start and remove any timers, its own included.
 class TimerHub final : public Singleton<TimerHub> {
 public:
+    ~TimerHub() override;
+
     /// Fires `callback` after `delay + duration` seconds and then every `duration`: `loopTimes` times in all, once for
     /// 0, and without end for a negative number. Answers the timer's id.
     int32_t StartTimer(float duration, Action callback, float delay = 0, int32_t loopTimes = 0);

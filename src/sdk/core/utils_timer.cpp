@@ -25,7 +25,13 @@ void UtilsTimer::OnFrame() {
             if (++info.RepeatTimes >= info.MaxRepeatTimes) info.Deleted = true;
         }
     }
-    std::erase_if(_timerInfos, [](const auto& info) { return info->Deleted; });
+
+    // Freed after they have left the list: a callback may own something whose destructor registers another.
+    std::vector<std::shared_ptr<TimerInfo>> removed;
+    for (auto& info : _timerInfos) {
+        if (info->Deleted) removed.push_back(std::move(info));
+    }
+    std::erase(_timerInfos, nullptr);
 }
 
 }  // namespace MirelSDK

@@ -91,6 +91,32 @@ TEST_F(TimersTest, ATimerThatThrowsHasFired) {
     EXPECT_EQ(TickAfter(2), "axba");
 }
 
+TEST_F(TimersTest, WhatACallbackOwnsMayUseTheTimersAsItIsFreed) {
+    const auto owning = [](const Action& whenFreed) {
+        return [owned = std::shared_ptr<void>(nullptr, [whenFreed](void*) { whenFreed(); })](auto...) {};
+    };
+    const auto startOwnerOfAnother = [&](float seconds) {
+        const int32_t other = hub.StartTimer(100, Note('x'));
+        return hub.StartTimer(seconds, owning([other] { TimerHub::Instance().RemoveId(other); }));
+    };
+    const int32_t removed = startOwnerOfAnother(1);
+    startOwnerOfAnother(2);
+    startOwnerOfAnother(3);
+    hub.StartTimer(4, Note('a'));
+    hub.RemoveId(removed);
+    EXPECT_EQ(TickAfter(5), "a");
+    EXPECT_EQ(TickAfter(100), "");
+    startOwnerOfAnother(1);
+    hub.Release();
+    startOwnerOfAnother(1);  // Freed with the engine.
+
+    UtilsTimer& host = UtilsTimer::Instance();
+    host.AddDelegate(owning([&] { host.AddDelegate([this](float) { fired += 'b'; }, 0, 1); }), 0, 1);
+    app.Step();
+    app.Step();
+    EXPECT_EQ(fired, "b");
+}
+
 TEST_F(TimersTest, TheHeapSortsEitherWay) {
     Heap<int> heap;
     for (const int value : {3, 1, 4, 1, 5, 9, 2, 6}) heap.Insert(value);
