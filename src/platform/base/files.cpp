@@ -103,7 +103,9 @@ struct FileDraft::Open {
     bool committed = false;
 };
 
-FileDraft::FileDraft(fs::path path) : _path(std::move(path)), _open(std::make_unique<Open>(_path.string() + ".new")) {}
+// The ending is one that nobody else would give a file, which the draft would overwrite.
+FileDraft::FileDraft(fs::path path)
+    : _path(std::move(path)), _open(std::make_unique<Open>(_path.string() + ".mirel-draft")) {}
 
 FileDraft::~FileDraft() {
     std::error_code ignored;

@@ -176,8 +176,8 @@ TEST(ContentTamperingTest, EveryKindIsRefusedAndLeavesTheInstalledContentUsable)
         {"broke", [](Scene& s) { s.Inject(Sandbox::Fault::CutBody); }},
         {"time is up", [](Scene& s) { s.Inject(Sandbox::Fault::Silence); }},
         {"No space left",
-         [](Scene& s) { fs::create_symlink("/dev/full", s.world.Store() / s.bundle.filename() += ".new"); }},
-        {"No space left", [](Scene& s) { fs::create_symlink("/dev/full", s.world.Store() / "manifest.new"); }},
+         [](Scene& s) { fs::create_symlink("/dev/full", s.world.Store() / s.bundle.filename() += ".mirel-draft"); }},
+        {"No space left", [](Scene& s) { fs::create_symlink("/dev/full", s.world.Store() / "manifest.mirel-draft"); }},
     };
     for (const auto& [reason, tamper] : cases) {
         SCOPED_TRACE(reason);
@@ -190,7 +190,8 @@ TEST(ContentTamperingTest, EveryKindIsRefusedAndLeavesTheInstalledContentUsable)
 
         EXPECT_FALSE(world.Update());
         EXPECT_THAT(world.app.TakeErrors(), ElementsAre(HasSubstr(reason)));
-        for (const auto& file : fs::directory_iterator(world.Store())) EXPECT_NE(file.path().extension(), ".new");
+        for (const auto& file : fs::directory_iterator(world.Store()))
+            EXPECT_NE(file.path().extension(), ".mirel-draft");
         EXPECT_TRUE(world.Installed() == First);
         world.app.Relaunch();
         EXPECT_TRUE(world.Installed() == First);

@@ -15,6 +15,12 @@ struct UtilsFileTest : testing::Test {
     Mirel::Testing::TestApp app;
 };
 
+TEST_F(UtilsFileTest, ACopyLeavesTheTargetsNeighboursAlone) {
+    ASSERT_TRUE(UtilsFile::Write(At("save.new"), "precious"));
+    UtilsFile::CopyFile(At("save.new"), At("save"));
+    EXPECT_EQ(UtilsFile::Read(At("save.new")), "precious");
+}
+
 TEST_F(UtilsFileTest, ACopyThatCannotBeMadeDestroysNothing) {
     ASSERT_TRUE(UtilsFile::Write(At("a/b/save"), "precious"));
     EXPECT_THROW(UtilsFile::CopyFile(At("missing"), At("a/b/save")), IoError);
