@@ -43,7 +43,8 @@ ContentAssets::Handle ContentAssets::Acquire(std::string_view path, const AssetK
     Handle& handle = _handles[std::string(path)];
     if (!handle) handle = std::make_shared<AssetHandle>();
     ++handle->_referenceCount;
-    if (auto& asset = handle->_assets[kind.type]; !asset) Guarded([&] { asset = Decode(path, kind); });
+    // Also for a handle in use: its asset is found again, unless an update has replaced it since.
+    Guarded([&] { handle->_assets[kind.type] = Decode(path, kind); });
     return handle;
 }
 

@@ -113,7 +113,11 @@ void ResourceHub::Unload(std::string_view path, int refCount) {
 void ResourceHub::AutoRecycleLoad(const Ref<SceneObject>& owner, std::string_view assetPath) {
     if (!owner) return LogError(Format("AutoRecycleLoad fail, owner not exist: {0}", assetPath));
     ++State().AutoRecycleInfo[owner][std::string(assetPath)];
-    if (!owner->GetComponent<ResourceRecycle>()) owner->AddComponent<ResourceRecycle>();
+    try {
+        if (!owner->GetComponent<ResourceRecycle>()) owner->AddComponent<ResourceRecycle>();
+    } catch (const StateError&) {
+        return;  // The owner is running its destruction hooks and takes no component. The sweep will find it.
+    }
 }
 
 void ResourceHub::AutoRecycleUnload(const Ref<SceneObject>& owner) {

@@ -106,6 +106,23 @@ TEST_F(ResourceHubTest, TheSweepFindsOwnersThatWentWithoutNotice) {
     EXPECT_EQ(References(Soup), 0);
 }
 
+TEST_F(ResourceHubTest, AnOwnerMayLoadWhileItIsBeingDestroyed) {
+    struct LastMeal final : Component {
+        void OnDestroy() override { EXPECT_TRUE(ResourceHub::LoadAsset<Recipe>(Soup, Owner())); }
+    };
+    SceneObject::Create("Owner")->AddComponent<LastMeal>()->Owner()->DestroyNow();
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+    ResourceHub::AutoRecycleUpdate(1);
+    EXPECT_EQ(References(Soup), 0);
+}
+
+TEST_F(ResourceHubTest, ALoadAfterAnUpdateGivesTheNewAssetWhileTheOldIsInUse) {
+    const auto old = ResourceHub::LoadGameObject(Lamp);
+    app.InstallContent({{Lamp, R"({"children": [{"name": "Shade"}]})"}});
+    EXPECT_TRUE(ResourceHub::LoadGameObject(Lamp)->GetTransform()->Find("Shade"));
+    EXPECT_EQ(References(Lamp), 2);
+}
+
 TEST_F(ResourceHubTest, TextsKeepNoReferenceAndStayReadable) {
     const auto text = ResourceHub::LoadAsset<TextAsset>(Notes, SceneObject::Create("Owner"));
     EXPECT_EQ(References(Notes), 0);
