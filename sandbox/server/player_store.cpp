@@ -6,6 +6,7 @@
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
+#include "platform/base/json.h"
 
 namespace Mirel::Sandbox {
 
@@ -16,18 +17,20 @@ BOOST_DESCRIBE_STRUCT(Player::Profile, (), (document, version, isForce))
 BOOST_DESCRIBE_STRUCT(Player::Order, (), (id, productId, price, transactionId, type, status))
 BOOST_DESCRIBE_STRUCT(Player, (), (id, deviceId, facebookId, appleId, sessions, profile, orders))
 
+template <class Record>
+    requires boost::describe::has_describe_members<Record>::value
+void FromJson(const JsonNode& node, Record& into) {
+    using Members = boost::describe::describe_members<Record, boost::describe::mod_public>;
+    boost::mp11::mp_for_each<Members>([&](auto member) { node.Read(member.name, into.*member.pointer); });
+}
+
+void FromJson(const JsonNode& node, std::optional<Player::Profile>& into) { into = node.As<Player::Profile>(); }
+
 namespace {
 
 constexpr uint64_t FirstPlayerId = 100'001;
 
-Player ReadPlayer(const std::filesystem::path& file) {
-    const Bytes text = ReadFile(file);
-    try {
-        return boost::json::value_to<Player>(boost::json::parse(text));
-    } catch (const std::exception& error) {
-        throw DataError(Format("{0}: {1}", file.string(), error.what()));
-    }
-}
+Player ReadPlayer(const std::filesystem::path& file) { return JsonNode::Parse(ReadFile(file), file).As<Player>(); }
 
 }  // namespace
 
