@@ -12,7 +12,7 @@
 
 namespace MirelSDK {
 
-/// A value of any enumeration. Equal numbers of two enumerations are different keys.
+/// A value of any enumeration.
 struct MessageKey {
     template <class E>
         requires std::is_enum_v<E>
@@ -24,7 +24,8 @@ struct MessageKey {
     int64_t value;
 };
 
-/// Notifications keyed by an enumerator, with typed arguments. Main thread only.
+/// Notifications keyed by an enumerator, with typed arguments. Equal numbers of two enumerations are
+/// different keys. Main thread only.
 ///
 ///     MessageDispatch::Instance().AddEventListener<bool>(MessageCoreType::Application_Pause, {this, &Board::OnPause});
 ///     MessageDispatch::Instance().Dispatch(MessageCoreType::Application_Pause, true);
@@ -32,7 +33,7 @@ struct MessageKey {
 /// A dispatch calls the listeners present when it began, in the order in which they were added, and catches nothing.
 /// While a key has listeners, using it with other argument types throws `TypeMismatchError`. Text of any kind is
 /// dispatched as `std::string`.
-class MessageDispatch final : public Singleton<MessageDispatch> {
+class MessageImplementation {
 public:
     template <class... Args>
     using Listener = std::type_identity_t<Callback<const Args&...>>;
@@ -76,5 +77,8 @@ private:
 
     std::map<MessageKey, std::any> _containerDic;
 };
+
+/// The bus that the runtime and the game share.
+class MessageDispatch final : public Singleton<MessageDispatch>, public MessageImplementation {};
 
 }  // namespace MirelSDK

@@ -124,6 +124,7 @@ Routine HttpsMsgHub::RequestTask(Call call) {
     }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the routine that awaits this owns the call.
 Routine HttpsMsgHub::Exchange(const Call& call) {
     if (!IsConnected()) co_return OnRequsetError(call, NetworkError, "Bad network");
     const APIElement& api = APISetting::APIElements().at(call.requestTypeName);
