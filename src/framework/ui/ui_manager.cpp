@@ -74,7 +74,7 @@ std::optional<UIOperation> UIManager::LoadAndList(const Panel& panel, std::any d
     try {
         panel->Init(std::move(data));
         panel->LoadAsset(nullptr);
-        HungUpOthers(*panel);
+        if (panel->State() != UIPanelState::Invalid) HungUpOthers(*panel);
     } catch (...) {
         _opening.pop_back();
         TransformUtils::Destroy(panel->GetTransform());  // Nothing could close it any more.

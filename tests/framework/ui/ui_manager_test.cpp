@@ -230,6 +230,16 @@ TEST_F(UIManagerTest, APanelThatClosesItselfFromOnShowOpensAndThenCloses) {
     EXPECT_EQ(Count("close A"), 1);
 }
 
+TEST_F(UIManagerTest, APanelThatDestroysItselfBeforeItShowsHangsNobodyUp) {
+    struct Quitter : ScriptedPanel {
+        void OnInit() override { Destroy(); }
+    };
+    const auto a = Open<A>();
+    Open<Quitter>(HangsUp);
+    EXPECT_EQ(Stack(), "A");
+    EXPECT_EQ(a->State(), UIPanelState::Show);
+}
+
 TEST_F(UIManagerTest, CloseAllEndsThoughOnePanelRefusesAndAnotherComesBack) {
     Open<A>()->SetState(UIPanelState::Invalid);
     Open<B>();
