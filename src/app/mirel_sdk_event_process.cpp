@@ -7,6 +7,7 @@
 #include "framework/dialogs/ui_check_updata_panel.h"
 #include "framework/dialogs/ui_notice_panel.h"
 #include "framework/dialogs/ui_select_profile_panel.h"
+#include "framework/dialogs/ui_select_profilet_confirm_panel.h"
 #include "framework/loading/loading_manager.h"
 #include "framework/loading/utils_loading.h"
 #include "framework/locale/locale_manager.h"
@@ -37,6 +38,12 @@ ServerProfileData Summarise(std::string_view save) {
     return {.level = NumberAt(document, "/ProfilePlayerInfo/_Level"),
             .coins = NumberAt(document, "/ProfilePlayerInfo/_ItemDataDic/1/_Count"),
             .diamod = NumberAt(document, "/ProfilePlayerInfo/_ItemDataDic/2/_Count")};
+}
+
+// A sign-in may bring another server save while the player is still deciding about the last one.
+void CloseSaveChoice() {
+    UIManager::Instance().Close<UISelectProfiletConfirmPanel>(UIOperation::Auto);
+    UIManager::Instance().Close<UISelectProfilePanel>(UIOperation::Auto);
 }
 
 void RestartOnNewSave(bool chosenByPlayer) {
@@ -93,12 +100,14 @@ void MirelSDKEventProcess::OnSignInOtherDeviceEvent(const EventSignInOtherDevice
 
 void MirelSDKEventProcess::OnProfileConflictEvent(const EventProfileConflict& event) {
     UtilsLog::L("[profile] profileConflictEvent");
+    CloseSaveChoice();
     if (!event.ServerProfile || !Profile::ProfileHub::Instance().IsProfileConflict()) return;
     UIManager::Instance().Open<UISelectProfilePanel>(UIOperation::Auto, Summarise(event.ServerProfile->detail_data()));
 }
 
 void MirelSDKEventProcess::OnProfileReplacedEvent(const EventProfileReplaced& event) {
     UtilsLog::L("profile replaced by server");
+    CloseSaveChoice();
     LoadingManager& loading = LoadingManager::Instance();
     if (!loading.IsLoading()) {
         RestartOnNewSave(event.UserSelect);

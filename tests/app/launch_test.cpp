@@ -8,6 +8,8 @@
 #include "framework/loading/utils_loading.h"
 #include "platform/base/format.h"
 #include "platform/device/preferences.h"
+#include "platform/engine/object_search.h"
+#include "platform/toolkit/text.h"
 #include "sandbox/packages/simulated_sign_in.h"
 #include "sdk/account/passport_hub.h"
 #include "sdk/codec/utils_player_id.h"
@@ -16,6 +18,7 @@
 #include "sdk/profile/profile_hub.h"
 #include "sdk/protocol/messages.h"
 #include "tests/support/analytics_log.h"
+#include "tests/support/facade_log.h"
 #include "tests/support/sample_game.h"
 #include "tests/support/test_network.h"
 #include "tests/support/test_pointer.h"
@@ -184,6 +187,27 @@ TEST_F(LaunchTest, ChoosingTheServerSaveRestartsTheGameOnIt) {
     EXPECT_FALSE(ProfileHub::Instance().IsWaitRestart);
 }
 
+TEST_F(LaunchTest, TheSaveChoiceNeverOutlivesTheServerSaveThatItShows) {
+    const auto fetchAnother = [&](bool forced) {
+        PutOnServer(SaveWith77Coins, forced);
+        ProfileHub::Instance().GetOrCreateProfile(nullptr);  // As every sign-in does.
+        app.RunFor(1);
+    };
+    Play();
+    PutOnServer("{}", false);
+    PushNow();
+    Tap(app, "UISelectProfilePanel/btn_content/btn_confirm");
+
+    fetchAnother(false);
+    EXPECT_FALSE(FindActive("UISelectProfiletConfirmPanel"));
+    EXPECT_EQ(FindByPathEnd("txt_gold").at(0)->GetComponent<Text>()->GetText(), "77");
+
+    fetchAnother(true);
+    EXPECT_FALSE(FindActive("UISelectProfilePanel"));
+    Tap(app, NoticeOk);
+    EXPECT_TRUE(PlaysWithCoins("77"));
+}
+
 TEST_F(LaunchTest, AServerSaveThatCannotBeTakenOpensNoDialog) {
     Play();
     PutOnServer(R"({"ProfilePlayerInfo": {"_Level": []}})", false);
@@ -266,6 +290,20 @@ TEST_F(LaunchTest, ACancelledSignInHoldsTheLoadingUntilThePlayerTriesAgain) {
     ASSERT_TRUE(app.RunUntil(IsInGame, 20));
     EXPECT_EQ(server.Last<Protocol::SignInRequest>()->fb_token(), "fb-player");
     EXPECT_FALSE(FindActive(NoticeOk));
+}
+
+TEST_F(LaunchTest, ARestartWithoutItsSceneStartsNothingAndMayBeTriedAgain) {
+    ContentFiles content = SampleContent();
+    content.erase(std::string(UtilsLoading::RestartScene));
+    app.PublishContent(content);
+    Play();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const FacadeLog log;
+        UtilsLoading::Restart(false, [] { ADD_FAILURE(); });
+        EXPECT_FALSE(Shows("UILoading", 1));
+        EXPECT_THAT(log.Lines(), Contains(HasSubstr("Restart.scene Load Fail")));
+    }
+    app.TakeErrors();
 }
 
 TEST_F(LaunchTest, TheGamesOwnEventsOpenNotices) {
