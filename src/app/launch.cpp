@@ -6,6 +6,8 @@
 #include "app/mirel_sdk_event_process.h"
 #include "framework/animation/audio_animation.h"
 #include "framework/badges/red_notify.h"
+#include "framework/scroll/loop_scroll_view.h"
+#include "framework/scroll/u_loop_scroll_view.h"
 #include "framework/sorting/sorting_layer_group.h"
 #include "framework/systems/input_base.h"
 #include "framework/ui/safe_area.h"
@@ -54,6 +56,7 @@ void RegisterComponents() {
     registry.Add<ResourceRecycle>();
     registry.Add<AppsFlyerGameObject, InputBase>();
     registry.Add<UIManager, UICanvas, UIInfo, UIButton, UIText, UEmptyGraph, SafeArea, RedNotify>();
+    registry.Add<ULoopScrollView, LoopScrollView>();
     registry.Add<GameRoot, EventSystemListen, MirelSDKEventProcess>();
 }
 

@@ -60,7 +60,7 @@ public:
     /// From 0 with the content's left or lower end in view to 1 with its right or upper end.
     Vector2 NormalizedPosition();
     void SetNormalizedPosition(Vector2 position);
-    void SetNormalizedPosition(Axis axis, float value);
+    virtual void SetNormalizedPosition(Axis axis, float value);
 
     bool Handles(PointerEventType type) const override;
     void OnInitializePotentialDrag(PointerEventData& event) override;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/base/numbers.h"
 #include "platform/toolkit/layout.h"
 #include "platform/toolkit/scroll_rect.h"
@@ -38,7 +40,7 @@ void ScrollRect::ListenToBar(Axis axis, bool listen) {
 }
 
 bool ScrollRect::NeedsScrolling(Axis axis) const {
-    return _contentBounds.Size()[axis] > _viewBounds.Size()[axis] + 0.01f;
+    return std::max(_contentBounds.Size()[axis], TotalLength(axis)) > _viewBounds.Size()[axis] + 0.01f;
 }
 
 bool ScrollRect::MakesRoomFor(Axis bar) const {

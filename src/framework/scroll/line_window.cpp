@@ -1,0 +1,78 @@
+#include "framework/scroll/line_window.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "framework/scroll/u_loop_scroll_base.h"
+
+namespace Mirel::Framework {
+
+LineWindow::Cell LineWindow::Find(int index) const {
+    return index >= Start() && index < End() ? usingCells[static_cast<size_t>(index - Start())] : nullptr;
+}
+
+bool LineWindow::Touches(Side side) const {
+    return side == Side::Start ? Start() < FirstIndex() + _list.ContentConstraintCount() : End() >= IndexLimit();
+}
+
+bool LineWindow::HasOpenLine() const { return Size() % _list.ContentConstraintCount() != 0 && !Touches(Side::End); }
+
+float LineWindow::AddLine(Side side) {
+    if (Touches(side) || !_list.IsAlive()) return 0;
+    const int length = _list.ContentConstraintCount();
+    float size = 0;
+    for (int left = side == Side::Start ? length : length - Size() % length; left > 0; --left) {
+        if (side == Side::End && Touches(side)) break;
+        const Cell cell = _pool.Take(side);
+        if (!cell) return 0;
+        const int index = side == Side::Start ? --itemTypeStart : End();
+        side == Side::Start ? usingCells.push_front(cell) : usingCells.push_back(cell);
+        _pool.Bind(*cell, index);
+        if (!cell->RectTrans() || !_list.IsAlive()) return 0;
+        size = std::max(size, _list.GetSize(*cell->RectTrans()));
+    }
+    return size;
+}
+
+float LineWindow::RemoveLine(Side side) {
+    const int length = _list.ContentConstraintCount();
+    // A short line cannot go from the start: the window would no longer start on a whole one.
+    if (Size() < (side == Side::Start ? length : 1)) return 0;
+    float size = 0;
+    for (int left = side == Side::Start ? length : (Size() - 1) % length + 1; left > 0; --left) {
+        Cell cell = Pop(side);
+        if (cell->RectTrans()) size = std::max(size, _list.GetSize(*cell->RectTrans()));
+        _pool.Mark(std::move(cell));
+    }
+    return size;
+}
+
+void LineWindow::MoveTo(int64_t index) {
+    while (Size() > 0) _pool.Mark(Pop(Side::Start));
+    itemTypeStart = static_cast<int>(std::clamp<int64_t>(index, FirstIndex(), IndexLimit()));
+    if (_list.IsBounded()) itemTypeStart -= itemTypeStart % _list.ContentConstraintCount();
+}
+
+void LineWindow::Rebind() {
+    if (_list.IsBounded()) {
+        const int length = _list.ContentConstraintCount();
+        if (Start() >= IndexLimit()) itemTypeStart = std::max(_list.TotalLines() - _list.CurrentLines(), 0) * length;
+        itemTypeStart = std::max(Start() - Start() % length, 0);  // The list may have been unbounded until now.
+    }
+    while (End() > IndexLimit()) _pool.Mark(Pop(Side::End));
+    for (int index = Start(); const Cell cell = Find(index); ++index) _pool.Bind(*cell, index);
+    if (HasOpenLine()) AddLine(Side::End);
+}
+
+int LineWindow::FirstIndex() const { return _list.IsBounded() ? 0 : std::numeric_limits<int>::min(); }
+
+int LineWindow::IndexLimit() const { return _list.IsBounded() ? _list.totalCount : std::numeric_limits<int>::max(); }
+
+LineWindow::Cell LineWindow::Pop(Side side) {
+    Cell cell = std::move(side == Side::Start ? usingCells.front() : usingCells.back());
+    side == Side::Start ? usingCells.pop_front() : usingCells.pop_back();
+    if (side == Side::Start) ++itemTypeStart;
+    return cell;
+}
+
+}  // namespace Mirel::Framework

@@ -1,0 +1,117 @@
+#include <random>
+
+#include <fmt/core.h>
+
+#include "tests/framework/scroll/list_fixture.h"
+
+namespace Mirel::Framework {
+namespace {
+
+class SeededList : public ListFixture, public testing::WithParamInterface<int> {
+protected:
+    int Between(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
+    float Distance(int most) { return static_cast<float>(Between(-most, most)); }
+    int AnyCount() {
+        const int counts[] = {0, Between(1, 8), Between(9, 60), Between(61, 2000), 1'000'000};
+        return unbounded ? -1 : counts[Between(0, 4)];
+    }
+    int AnyItem() { return unbounded ? Between(-500, 500) : Between(0, std::max(list->totalCount - 1, 0)); }
+
+    void Frames(int count) {
+        for (; count > 0 && !HasFailure(); --count) {
+            app.Step();
+            CheckWindow();
+        }
+    }
+
+    void DoSomething() {
+        const int action = Between(0, 8);
+        SCOPED_TRACE(fmt::format("action {}", action));
+        switch (action) {
+            case 0: {
+                Testing::Finger finger(app);
+                finger.Press("List/View");
+                for (int moves = Between(1, 6); moves > 0; --moves) {
+                    finger.MoveBy(VectorAlong(axis, Distance(Between(0, 3) == 0 ? 3000 : 200)));
+                    CheckWindow();
+                }
+                finger.Release();
+                break;
+            }
+            case 1:
+                Wheel(Distance(Between(0, 1) == 0 ? 300 : 50'000));
+                break;
+            case 2:
+                list->SetNormalizedPosition(axis, std::clamp(static_cast<float>(Between(-20, 120)) / 100, 0.0f, 1.0f));
+                break;
+            case 3:
+                list->GetRectTransform()->SetSize(axis, static_cast<float>(Between(40, 800)));
+                break;
+            case 4:
+            case 5:
+                list->RefreshData(AnyCount(), Between(0, 3) == 0);
+                break;
+            case 6:
+                if (list->totalCount != 0) list->SrollToCell(AnyItem(), static_cast<float>(Between(0, 2) * 9000));
+                break;
+            case 7:
+                list->RefillCells(AnyItem(), Between(0, 1) == 0, Between(0, 1) == 0);
+                break;
+            default:
+                list->RefillCellsFromEnd(AnyItem(), Between(0, 1) == 0);
+        }
+        Frames(Between(1, 6));
+    }
+
+    void CheckWindow() {
+        const auto [start, end] = Window();
+        const int count = list->totalCount, length = list->ContentConstraintCount();
+        SCOPED_TRACE(fmt::format("items {} to {} of {}", start, end, count));
+        const auto& children = list->Content()->Children();
+        ASSERT_EQ(std::ssize(children), end - start);
+        for (int index = start; index < end; ++index) {
+            const auto cell = std::static_pointer_cast<Cell>(list->GetCellByIndex(index));
+            ASSERT_EQ(cell->DataIndex(), index);
+            ASSERT_EQ(cell->shown, index);
+            ASSERT_EQ(cell->RectTrans().Get(), children[static_cast<size_t>(index - start)].Get());
+            ASSERT_TRUE(cell->RectTrans()->Owner()->ActiveSelf());
+        }
+        ASSERT_TRUE(unbounded || (start >= 0 && end <= count && start % length == 0));
+        ASSERT_TRUE(end == count || (end - start) % length == 0);
+        ASSERT_TRUE(std::isfinite(list->NormalizedPosition()[axis]));
+        if (count == 0) return;
+
+        ASSERT_LT(start, end);
+        const float slack = list->ContentSpacing() + 0.1f;
+        ASSERT_TRUE((!unbounded && start == 0) || Place(start).start <= slack) << Place(start).start;
+        ASSERT_TRUE(end == count || Place(end - 1).end >= ViewLength() - slack) << Place(end - 1).end;
+    }
+
+    bool unbounded = false;
+
+private:
+    std::mt19937 _random{static_cast<unsigned>(GetParam() + 1000 * GTEST_FLAG_GET(random_seed))};
+};
+
+TEST_P(SeededList, KeepsItsWindowAndCoversTheView) {
+    const int seed = GetParam();
+    const char* movements[] = {"Elastic", "Clamped", "Unrestricted"};
+    const Testing::ListShape shape{.horizontal = seed % 2 == 1,
+                                   .reversed = seed / 2 % 2 == 1,
+                                   .lineLength = seed / 4 % 2 == 1 ? Between(1, 4) : 0,
+                                   .spacing = 12.5f * static_cast<float>(Between(0, 1)),
+                                   .padding = 30 * Between(0, 1),
+                                   .movement = movements[seed / 8 % 3]};
+    unbounded = Between(0, 5) == 0;
+    if (shape.lineLength == 0 && Between(0, 1) == 0) {
+        onBind = [this](Cell& cell) { cell.RectTrans()->SetSize(axis, 60 + static_cast<float>(cell.shown & 3) * 35); };
+    }
+    Show(AnyCount(), shape);
+    for (int turn = 0; turn < 80 && !HasFailure(); ++turn) DoSomething();
+    EXPECT_LE(made, 30 * list->ContentConstraintCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SeededList, testing::Range(0, 48));
+
+}  // namespace
+}  // namespace Mirel::Framework

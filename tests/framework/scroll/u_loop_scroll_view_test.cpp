@@ -1,0 +1,284 @@
+#include "platform/toolkit/layout_element.h"
+#include "tests/framework/scroll/list_fixture.h"
+
+namespace Mirel::Framework {
+namespace {
+
+using std::pair;
+using Testing::At;
+using Testing::Finger;
+
+class RecyclingList : public ListFixture {};
+
+// The same scenes on both axes, with gaps between the lines and around them.
+class EitherAxis : public ListFixture, public testing::WithParamInterface<bool> {
+protected:
+    void Show(int count, Testing::ListShape shape = {}) {
+        shape.horizontal = GetParam();
+        shape.spacing = 10;
+        shape.padding = 20;
+        ListFixture::Show(count, shape);
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Horizontal, EitherAxis, testing::Bool());
+
+TEST_P(EitherAxis, ItemsFollowTheFingerWhileCellsAreReused) {
+    for (const bool reversed : {false, true}) {
+        Show(1000, {.reversed = reversed});
+        const int item = reversed ? 969 : 30;
+        const float sign = reversed ? 1 : -1;
+        int begun = 0, ended = 0;
+        list->OnScrollBeginDrag.Add([&] { ++begun; });
+        list->OnScrollEndDrag.Add([&] { ended += begun; });
+
+        Finger finger(app);
+        finger.Press("List/View").MoveBy(VectorAlong(axis, sign * 20));
+        for (int frame = 0; frame < 72; ++frame) finger.MoveBy(VectorAlong(axis, sign * 50));
+        for (int frame = 0; frame < 8; ++frame) finger.MoveBy(VectorAlong(axis, sign * -50));
+        EXPECT_NEAR(reversed ? 500 - Place(item).end : Place(item).start, 20 + 30 * 110 - 3200, 0.1);
+        EXPECT_LE(made, 9);
+
+        finger.Release();
+        EXPECT_EQ(pair(begun, ended), pair(1, 1));
+    }
+}
+
+TEST_P(EitherAxis, AFarJumpBindsOnePageAndLandsExactly) {
+    for (const bool reversed : {false, true}) {
+        Show(300'000, {.reversed = reversed, .lineLength = 3});
+        list->RefillCells(150'000);
+        const int item = reversed ? 149'997 : 150'000;
+        const float place = Place(item).start;
+        for (const int lines : {2000, -3000}) {
+            bound = 0;
+            Wheel(110.0f * static_cast<float>(lines));
+            EXPECT_LE(bound, 3 * 7);
+        }
+        EXPECT_NEAR(Place(item - 3 * 1000).start, place, 0.1);
+    }
+}
+
+TEST_P(EitherAxis, NormalisedPositionRunsFromTheFirstItemToTheLast) {
+    Show(1'000'000, {.lineLength = 3});
+    const auto bar = At<Scrollbar>("List/Bar");
+    float reported = -1;
+    list->onValueChanged.Add([&](Vector2 position) { reported = position[axis]; });
+
+    bar->SetValue(1);
+    EXPECT_NEAR(Place(999'999).end, 480, 0.1);
+    list->SetNormalizedPosition(axis, 0.5f);
+    app.Step();
+    EXPECT_NEAR(list->GetFirstIndex(), 500'000, 12);
+    EXPECT_NEAR(reported, 0.5f, 1e-4);
+    EXPECT_NEAR(bar->Value(), 0.5f, 1e-4);
+    list->SetNormalizedPosition(axis, 0);
+    EXPECT_NEAR(Place(0).start, 20, 0.1);
+
+    list->RefreshData(27, false);
+    EXPECT_NEAR(bar->Size(), 500.0 / (9 * 110 - 10 + 40), 1e-4);
+    list->RefreshData(2, true);
+    list->SetNormalizedPosition(axis, 0.7f);
+    app.Step();
+    EXPECT_EQ(list->NormalizedPosition()[axis], 0);
+    EXPECT_FALSE(bar->Owner()->ActiveSelf());
+    list->RefreshData(0, true);
+    EXPECT_EQ(list->NormalizedPosition(), Vector2(0.5f));
+    EXPECT_THROW(list->GetFirstIndex(), StateError);
+}
+
+TEST_P(EitherAxis, ScrollsToACellNoFasterThanAskedAndStopsOnIt) {
+    Show(1000);
+    list->SrollToCell(2, 600);
+    app.StepFrames(9);
+    EXPECT_NEAR(Place(2).start, 240 - 10 * 10, 0.1);
+    for (const auto& [item, speed] : {pair(40, 3000.0f), pair(700, 1e7f), pair(12, 1e7f)}) {
+        list->SrollToCell(item, speed);
+        app.RunFor(2);
+        EXPECT_NEAR(Place(item).start, 0, 0.1);
+    }
+
+    list->SrollToCell(900, 600);
+    list->RefreshData(1000, false);
+    const float stoppedAt = Place(12).start;
+    list->SrollToCell(1000, 600);
+    app.RunFor(1);
+    EXPECT_EQ(Place(12).start, stoppedAt);
+    EXPECT_EQ(app.TakeErrors(), std::vector<std::string>{"invalid index 1000"});
+
+    Show(1000, {.reversed = true});
+    list->SrollToCell(950, 9000);
+    app.RunFor(2);
+    EXPECT_NEAR(Place(950).end, 500, 0.1);
+}
+
+TEST_P(EitherAxis, RefillsFromTheEndWithItsPartialLine) {
+    Show(100, {.lineLength = 3});
+    list->RefillCellsFromEnd();
+    EXPECT_NEAR(Place(99).end, 480, 0.1);
+    list->RefillCellsFromEnd(50, true);
+    EXPECT_EQ(Window(), pair(36, 51));
+    EXPECT_NEAR(Place(36).start, 20, 0.1);
+
+    Show(100, {.reversed = true});
+    list->RefillCellsFromEnd();
+    EXPECT_NEAR(Place(0).start, 20, 0.1);
+}
+
+TEST_P(EitherAxis, AFlexibleGridIsSizedAndCentredOnce) {
+    Show(100, {.lineLength = -1});
+    const auto grid = At<GridLayout>("Content");
+    EXPECT_EQ(list->ContentConstraintCount(), 4);
+    EXPECT_EQ(grid->GetPadding().Leading(Across(axis)), 20 + (500 - 4 * 110) / 2);
+
+    Wheel(1000);
+    list->GetRectTransform()->SetSizeDelta({250, 250});
+    EXPECT_EQ(Window(), pair(0, 12));
+}
+
+TEST_F(RecyclingList, ScrollingToTheLastCellEndsWhenItIsInView) {
+    for (const char* movement : {"Elastic", "Clamped"}) {
+        Show(30, {.movement = movement});
+        list->SrollToCell(29, 2900);
+        app.RunFor(3);
+        EXPECT_NEAR(Place(29).end, 500, 0.1);
+        list->SrollToCell(29, 2900);
+        EXPECT_NEAR(Place(29).end, 500, 0.1);
+    }
+}
+
+TEST_F(RecyclingList, AFlingCoastsAndBouncesWithoutRebuildingTheLastCells) {
+    Show(12);
+    Testing::Drag(app, "List/View", {0, 500}, 5);
+    ASSERT_TRUE(app.RunUntil([&] { return list->ItemTypeEnd() == 12 && Place(11).end < 490; }, 1));
+    bound = 0;
+    app.RunFor(2);
+    EXPECT_NEAR(Place(11).end, 500, 0.1);
+    EXPECT_EQ(bound, 0);
+}
+
+TEST_F(RecyclingList, TheEndGivesByTheRubberScaleUnlessItIsClamped) {
+    const auto pullDown = [&](const char* movement, float scale) {
+        Show(100, {.movement = movement});
+        list->rubberScale = scale;
+        Finger finger(app);
+        finger.Press("List/View").MoveBy({0, -20}).MoveBy({0, -200});
+        const float given = Place(0).start;
+        finger.MoveBy({0, 2200});
+        if (list->GetMovementType() == MovementType::Clamped) {
+            EXPECT_NEAR(Place(20).start, 0, 0.1);
+        }
+        finger.Release();
+        return given;
+    };
+    EXPECT_NEAR(pullDown("Elastic", 1), 90.16, 0.1);
+    EXPECT_NEAR(pullDown("Elastic", 0.5f), 45.08, 0.1);
+    EXPECT_EQ(pullDown("Clamped", 1), 0);
+}
+
+TEST_F(RecyclingList, AGridStartsOnAWholeLineAndCompletesItsLastWhenItGrows) {
+    Show(40, {.lineLength = 3});
+    list->SrollToCell(4, 0);
+    EXPECT_EQ(Window(), pair(3, 18));
+    EXPECT_EQ(std::tuple(list->StartLine(), list->CurrentLines(), list->TotalLines()), std::tuple(1, 5, 14));
+
+    list->RefillCellsFromEnd();
+    list->RefreshData(50, false);
+    EXPECT_EQ(list->ItemTypeEnd(), 42);
+    EXPECT_NEAR(Place(41).end, 500, 0.1);
+}
+
+TEST_F(RecyclingList, KeepsItsPlaceWhenTheCountChanges) {
+    Show(2, {.movement = "Unrestricted"});
+    Wheel(30);
+    list->RefreshData(100, false);
+    app.Step();
+    EXPECT_EQ(Window(), pair(0, 6));
+    EXPECT_NEAR(Place(0).start, -30, 0.1);
+
+    Show(100);
+    list->RefillCells(80);
+    list->RefreshData(20, false);
+    EXPECT_EQ(Window(), pair(15, 20));
+
+    list->Owner()->SetActive(false);
+    list->RefreshData(17, false);
+    EXPECT_EQ(Window(), pair(15, 20));
+    list->Owner()->SetActive(true);
+    app.RunFor(1);
+    EXPECT_NEAR(Place(16).end, 500, 0.1);
+}
+
+TEST_F(RecyclingList, AnUnboundedListGoesOnBothWays) {
+    Show(-1, {.movement = "Clamped"});
+    Wheel(-100'000);
+    EXPECT_NEAR(Place(-1000).start, 0, 0.1);
+    bound = 0;
+    list->RefreshCells();
+    EXPECT_EQ(bound, list->CurrentLines());
+}
+
+TEST_F(RecyclingList, NothingHangsOrTurnsNaNWithoutASize) {
+    onBind = [](Cell& cell) { cell.RectTrans()->SetSizeDelta({0, 0}); };
+    Show(-1);
+    Wheel(5000);
+    list->RefillCellsFromEnd();
+    EXPECT_LT(made, 20);
+
+    onBind = nullptr;
+    list = Testing::ShowList(app, {.lineLength = -1});
+    Finger finger(app);
+    finger.Press("List/View").MoveBy({0, 50});
+    list->GetRectTransform()->SetSizeDelta({0, 0});
+    list->InitWithData(50, [this] { return std::make_shared<Cell>(*this); });
+    finger.MoveBy({0, -50});
+    app.Step(0);
+    finger.Release();
+    EXPECT_EQ(list->ContentConstraintCount(), 1);
+    EXPECT_TRUE(std::isfinite(list->Velocity().y + list->Content()->AnchoredPosition().y +
+                              list->VerticalNormalizedPosition() + list->GetScrollbar(AxisY)->Size()));
+}
+
+TEST_F(RecyclingList, MeasuresTheSizeThatACellPrefers) {
+    Show(10, {.spacing = 10});
+    const auto cell = list->GetCellByIndex(0)->RectTrans();
+    cell->Owner()->AddComponent<LayoutElement>()->SetRequest(AxisY, {.preferred = 40});
+    EXPECT_EQ(list->GetSize(*cell), 50);
+}
+
+TEST_F(RecyclingList, CellsArePooledAndAllToldOfTheEnd) {
+    Show(100);
+    EXPECT_TRUE(list->GetScrollbar(AxisY)->Owner()->ActiveSelf());  // Though the cells fit the view exactly.
+    const auto first = list->GetCellByIndex(0)->RectTrans();
+    list->ClearChild();
+    app.StepFrames(3);
+    EXPECT_EQ(pooled, 5);
+    EXPECT_FALSE(list->GetCellByIndex(0));
+    EXPECT_EQ(list->GetBounds4Item(0), Rect{});
+    EXPECT_FALSE(first->Owner()->ActiveSelf());
+    EXPECT_EQ(first->Parent(), list->GetTransform());
+
+    list->RefreshData(3, true);
+    EXPECT_TRUE(Testing::FindActive("Content/2"));
+    list->Owner()->DestroyNow();
+    EXPECT_EQ(pair(made, destroyed), pair(5, 5));
+}
+
+TEST_F(RecyclingList, ACellMayLoadMoreThrowOrDestroyTheList) {
+    onBind = [&](Cell& cell) {
+        if (cell.shown == 7 && list->totalCount == 8) list->RefreshData(50, false);
+        if (cell.shown == 20) throw StateError("bad item");
+        if (cell.shown == 42) list->Owner()->DestroyNow();
+    };
+    Show(8);
+    Wheel(300);
+    EXPECT_EQ(list->totalCount, 50);
+    list->RefillCells(18);
+    EXPECT_EQ(Window(), pair(18, 23));
+    EXPECT_EQ(app.TakeErrors().size(), 1u);
+    Wheel(2200);
+    EXPECT_FALSE(list);
+    EXPECT_EQ(destroyed, made);
+}
+
+}  // namespace
+}  // namespace Mirel::Framework
