@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/numbers.h"
+#include "platform/device/keyboard.h"
 #include "platform/engine/engine.h"
 #include "platform/toolkit/pointer_input.h"
 
@@ -69,6 +70,9 @@ void Window::PassOn(const SDL_Event& event) {
             return Engine::Current().RequestQuit();
         case SDL_WINDOWEVENT:
             return PassOn(event.window);
+        case SDL_KEYDOWN:
+            if (event.key.repeat == 0) Keyboard::Current().Press(static_cast<char32_t>(event.key.keysym.sym));
+            return;
         case SDL_MOUSEMOTION:
             return input.Move(MousePointerId, ToScreen(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL:

@@ -3,15 +3,18 @@
 #include "framework/loading/loading_manager.h"
 #include "framework/locale/locale_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "platform/content/component_registry.h"
 #include "platform/content/game_module.h"
 #include "sandbox/game/sample_panel.h"
 #include "sandbox/game/shop.h"
+#include "sandbox/game/test_loop.h"
 
 namespace Mirel::Sample {
 
 struct GameTool {
     /// Called after the launch, and again after every restart, when the save may be another one.
     static void Run(Assembly& /*game*/) {
+        ComponentRegistry::Current().Add<TestLoop>();
         LocaleManager::LoadConfig(LocaleManager::Language(), Locale::GROUP_MAIN);
         Shop::Open();
         UIManager::Instance().Close<SamplePanel>(UIOperation::Auto);

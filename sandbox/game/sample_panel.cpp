@@ -1,6 +1,8 @@
 #include "sandbox/game/sample_panel.h"
 
 #include "framework/badges/red_dot_hub.h"
+#include "framework/ui/ui_manager.h"
+#include "sandbox/game/sample_list_panel.h"
 #include "sandbox/game/shop.h"
 #include "sdk/core/utils_timer.h"
 
@@ -22,6 +24,7 @@ void SamplePanel::OnPostUIAssemble() {
     _buy->onClick.Add(Shop::Buy);
     _ad->onClick.Add(Shop::WatchAd);
     Widget<Button>("btn_earn")->onClick.Add([] { Wallet::Add(1); });
+    Widget<Button>("btn_list")->onClick.Add([] { UIManager::Instance().Open<SampleListPanel>(UIOperation::Click); });
     Widget<Button>("btn_language")->onClick.Add(SwitchLanguage);
 }
 
