@@ -34,7 +34,7 @@ TEST_F(SampleLists, TestLoopGoesBackToItsItemOnTheAKey) {
     app.Step();
     EXPECT_THAT(app.TakeErrors(), testing::IsSupersetOf({"0 Bottom", "60 Top"}));
 
-    Scroll(app, "TestLoop", {0, 8});
+    Scroll(app, "TestLoop", {0, 240});
     EXPECT_THAT(app.TakeErrors(), testing::Contains("50 Center"));
 
     Platform::Keyboard::Current().Press('a');
