@@ -51,6 +51,9 @@ public:
 
     explicit operator bool() const { return _callee != nullptr; }
 
+    /// Whether a call would reach anyone: false when empty, and when the weakly bound object is gone.
+    bool IsLive() const { return _callee && _callee->IsLive(); }
+
     /// Calls the target. It may reassign or destroy this delegate meanwhile.
     Result operator()(Args... args) const {
         const auto callee = _callee;
@@ -70,6 +73,7 @@ private:
         virtual ~Callee() = default;
         virtual Result Call(Args... args) = 0;
         virtual bool Equals(const Callee& other) const = 0;
+        virtual bool IsLive() const { return true; }
     };
 
     template <class F>
@@ -99,6 +103,8 @@ private:
             if (alive || !watched) return static_cast<Result>((object->*method)(std::forward<Args>(args)...));
             if constexpr (!std::is_void_v<Result>) throw NullError("A delegate's object is gone");
         }
+
+        bool IsLive() const override { return !watched || !life.expired(); }
 
         // Lifelines are compared too, because a new object may have been given a dead one's address.
         bool Equals(const Callee& other) const override {

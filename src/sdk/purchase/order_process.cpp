@@ -145,7 +145,8 @@ void OrderProcess::PostOutcome(const OrderPtr& order, bool verified, bool isTest
 
 void OrderProcess::Conclude(const OrderPtr& order, bool verified, bool isTest) {
     const Verification verification = std::move(_verifications.extract(order).mapped());
-    const PurchaseAction callback = verification.callback ? verification.callback : _actions->Take(order->ProductId);
+    const PurchaseAction callback =
+        verification.callback.IsLive() ? verification.callback : _actions->Take(order->ProductId);
     // A launch that has joined a recovery does not get the goods as well, but it must not wait for ever.
     const PurchaseAction joinedLaunch = _actions->TakeLaunch(order->ProductId);
 
@@ -158,8 +159,9 @@ void OrderProcess::ConfirmPendingProduct(const OrderPtr& order, bool isTest, con
     const UnfinishedOrder told = *order;
     const std::string& id = told.ProductId;
     Report::Step(Step::FinishOrder, 1, id, told.TransactionId);
-    if (!callback)
+    if (!callback.IsLive()) {
         return Report::Error(Step::FinishOrder, Report::Unspecified, "确认订单时没有回调函数，会导致丢单", id);
+    }
     if (order->Deleted) {
         TellFailure(callback, *order, PurchaseFailureReason::Unknown);
         return Report::Error(Step::FinishOrder, OrderMiss, "确认订单时没有找到对应的未完成订单，会导致丢单", id);

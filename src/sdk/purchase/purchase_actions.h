@@ -16,17 +16,19 @@ using PurchaseAction = Delegate<void(bool success, const std::string& productId,
                                      const std::string& userData)>;
 
 /// Who hears of a product's purchase: the launch that waits for it, or else the game's default.
+///
+/// An action whose object is gone, such as a shop that has been closed, counts as none: it could not give the goods.
 class PurchaseActions {
 public:
     void SetDefault(PurchaseAction action) { _defaultPurchaseAction = std::move(action); }
 
     void SetLaunch(const std::string& productId, PurchaseAction action) {
-        _purchaseActionMap.erase(productId);
-        if (action) _purchaseActionMap.emplace(productId, std::move(action));
+        _purchaseActionMap[productId] = std::move(action);
     }
 
     bool Has(const std::string& productId) const {
-        return _defaultPurchaseAction || _purchaseActionMap.contains(productId);
+        const auto launch = _purchaseActionMap.find(productId);
+        return _defaultPurchaseAction.IsLive() || (launch != _purchaseActionMap.end() && launch->second.IsLive());
     }
 
     /// A launch is answered once, so these two forget it. Either may answer an empty action.
@@ -36,7 +38,7 @@ public:
     }
     PurchaseAction Take(const std::string& productId) {
         const PurchaseAction launch = TakeLaunch(productId);
-        return launch ? launch : _defaultPurchaseAction;
+        return launch.IsLive() ? launch : _defaultPurchaseAction;
     }
 
 private:

@@ -128,7 +128,7 @@ void PurchaseHub::TryVerifyUnfinishedOrdersAgain(PurchaseAction cb, Action onFin
     UtilsLog::L("{0}尝试开始补单，补单序列:{1}", TAG, fmt::to_string(fmt::join(ids, ",")));
     std::erase_if(orders, [&](const OrderPtr& order) {
         const bool wanted = checkProductId.empty() || checkProductId == order->ProductId;
-        const bool deliverable = cb || _actions->Has(order->ProductId);
+        const bool deliverable = cb.IsLive() || _actions->Has(order->ProductId);
         return !wanted || !deliverable || !order->IsPaid() || order->Status == PurchaseStatus::Rewarded;
     });
 

@@ -30,7 +30,8 @@ class OrderProcess;
 ///     purchases->LaunchPurchase("coins_100", "0.99", {this, &Shop::Deliver});
 ///
 /// A failure that the callback hears after the payment is not the last word: the order stays for a recovery unless the
-/// server has refused it. Main thread only; the store's calls are brought there.
+/// server has refused it. A callback bound to an object that is gone by then is passed over for the default one.
+/// Main thread only; the store's calls are brought there.
 class PurchaseHub final : public StoreListener, public std::enable_shared_from_this<PurchaseHub> {
 public:
     using PurchaseStep = MirelSDK::PurchaseStep;

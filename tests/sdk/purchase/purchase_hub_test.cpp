@@ -339,6 +339,34 @@ TEST_F(Purchases, ACallbackThatRecoversAndThrowsAfterGivingTheGoodsHasDelivered)
     EXPECT_EQ(TakeErrors(), Texts{});
 }
 
+TEST_F(Purchases, AShopThatHasBeenClosedDoesNotSwallowTheGoods) {
+    struct ShopPanel : std::enable_shared_from_this<ShopPanel> {
+        void Deliver(bool, const std::string&, const ProductPtr&, const std::string&, PurchaseFailureReason, bool,
+                     const std::string&) {}
+    };
+    Open();
+    for (const char* status : {"Prepared", "BeforeVerified"}) {
+        SCOPED_TRACE(status);
+        auto panel = std::make_shared<ShopPanel>();
+        const PurchaseAction deliver(panel.get(), &ShopPanel::Deliver);
+        Hub().SetDefaultPurchaseAction(deliver);
+        Hub().LaunchPurchase(Coins, "0.99", deliver);
+        RunUntilStatus(status);
+        panel.reset();
+        Settle();
+        Recover(deliver);
+        Settle();
+        ASSERT_EQ(UnconsumedPayments(), 1);
+
+        Hub().SetDefaultPurchaseAction(Listener("default"));
+        Recover(deliver);
+        Settle();
+        Hub().LaunchPurchase(Coins, "0.99", deliver, "again");
+        Settle();
+        EXPECT_EQ(TakeResults(), (Texts{"default coins_100 ok", "default coins_100 ok again"}));
+    }
+}
+
 TEST_F(Purchases, AnOrderStaysOpenUntilItsGoodsAreOnTheDisk) {
     struct FullDisk final : PreferenceStore {
         PreferenceMap Load() override { return real->Load(); }
