@@ -1,5 +1,6 @@
 #include "sdk/ads/ad_hub.h"
 
+#include "platform/base/numbers.h"
 #include "sdk/core/utils_log.h"
 #include "sdk/core/utils_time.h"
 #include "sdk/core/utils_timer.h"
@@ -140,7 +141,7 @@ void AdHub::AddWatchCount(AdType type) {
         }
         ++common->AdRewardWatchedCount;
     }
-    const int32_t total = common->AdWatchedCountTotal->GetValueOrDefault(ToText(type)) + 1;
+    const int32_t total = AddClamped(common->AdWatchedCountTotal->GetValueOrDefault(ToText(type)), 1);
     common->AdWatchedCountTotal->Set(ToText(type), total);
     UtilsEvent::Send(EventAdSuccess(type, total));
 }

@@ -28,8 +28,7 @@ public:
 
     virtual void WriteTo(DocumentWriter& writer) const = 0;
 
-    /// Takes the values that `node` has, and counts nothing. Throws `DataError`, perhaps half way, when one does not
-    /// fit.
+    /// Takes the values that `node` has, and counts nothing. A misfit throws `DataError`, perhaps half way.
     virtual void ReadFrom(const JsonNode& node) = 0;
 
     /// A new record of the same class.
@@ -53,8 +52,10 @@ struct Field {
 ///     struct ItemData : ProfileRecord<ItemData> {
 ///         Saved<int32_t> ItemId, Count;
 ///
-///         static constexpr auto Fields = std::tuple{Field{"_ItemId", &ItemData::ItemId}, Field{"_Count",
-///         &ItemData::Count}};
+///         static constexpr auto Fields = std::tuple{
+///             Field{"_ItemId", &ItemData::ItemId},
+///             Field{"_Count", &ItemData::Count},
+///         };
 ///     };
 template <class Record>
 class ProfileRecord : public ProfileBase {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/base/numbers.h"
 #include "sdk/records/document_values.h"
 #include "sdk/records/profile_changes.h"
 
@@ -40,8 +41,9 @@ public:
         return *this;
     }
 
-    Saved& operator+=(const T& amount) { return *this = _value + amount; }
-    Saved& operator-=(const T& amount) { return *this = _value - amount; }
+    /// A signed count stops at its limits, so that a full purse does not turn into a debt.
+    Saved& operator+=(const T& amount) { return *this = AddClamped(_value, amount); }
+    Saved& operator-=(const T& amount) { return *this = SubtractClamped(_value, amount); }
     Saved& operator++() { return *this += 1; }
     Saved& operator--() { return *this -= 1; }
 

@@ -47,6 +47,17 @@ TEST_F(ChangeCounting, OnlyWhatMustNotBeLostJumpsTheTimers) {
     EXPECT_TRUE(extended.syncForce && extended.syncForceRemote);
 }
 
+TEST_F(ChangeCounting, ASignedCountStopsAtItsLimits) {
+    using Limits = std::numeric_limits<int32_t>;
+    Saved<int32_t> count(Limits::max() - 1);
+    EXPECT_EQ(count += 100, Limits::max());
+    EXPECT_EQ(count -= -1, Limits::max());
+    count = -2;
+    EXPECT_EQ(count += Limits::min(), Limits::min());
+    EXPECT_EQ(--count, Limits::min());
+    EXPECT_EQ(count -= Limits::min(), 0);
+}
+
 TEST_F(ChangeCounting, ListOperations) {
     using List = ProfileList<int>;
     const struct {
