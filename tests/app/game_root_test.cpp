@@ -61,6 +61,14 @@ TEST(GameRootTest, SavesWhatTheListenersWroteOnPauseAndQuitUnlessARestartIsDue) 
     EXPECT_EQ(levelAfter(MessageCoreType::Application_Quit, 2, [](Engine& engine) { engine.NotifyQuit(); }), 2);
     ProfileHub::Instance().IsWaitRestart = true;
     EXPECT_EQ(levelAfter(MessageCoreType::Application_Quit, 3, [](Engine& engine) { engine.NotifyQuit(); }), 2);
+
+    const auto pauseWithABrokenListener = [&](Engine& engine) {
+        MessageDispatch::Instance().AddEventListener<bool>(MessageCoreType::Application_Pause,
+                                                           [](bool) { throw StateError("Broken"); });
+        engine.NotifyPause(true);
+        EXPECT_EQ(app.TakeErrors().size(), 1U);
+    };
+    EXPECT_EQ(levelAfter(MessageCoreType::Application_Pause, 4, pauseWithABrokenListener), 4);
 }
 
 TEST(ObjectPoolTest, KeepsNoMoreThanItsCapacity) {
