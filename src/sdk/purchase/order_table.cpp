@@ -67,7 +67,7 @@ void OrderTable::Load() {
     }
 }
 
-void OrderTable::Save(PurchaseStep step) { Commit(step, nullptr); }
+bool OrderTable::Save(PurchaseStep step) { return Commit(step, nullptr); }
 
 void OrderTable::SaveWithProfile(PurchaseStep step, const Action& change) {
     Commit(step, [&] {
@@ -76,7 +76,7 @@ void OrderTable::SaveWithProfile(PurchaseStep step, const Action& change) {
     });
 }
 
-void OrderTable::Commit(PurchaseStep step, const Action& change) {
+bool OrderTable::Commit(PurchaseStep step, const Action& change) {
     // The game's callback may cause a save of its own, which then rides in the commit around it.
     const bool nested = std::exchange(_committing, true);
     const ScopeExit restore([&] { _committing = nested; });
@@ -93,9 +93,11 @@ void OrderTable::Commit(PurchaseStep step, const Action& change) {
         });
         if (!written && !nested) throw IoError("The preferences were not written");
         UtilsLog::L("[PurchaseHub]: 保存未完成订单," + text);
+        return true;
     } catch (const std::exception& error) {
         PurchaseReport::Error(step, IAPLocalErrorCode::SaveUnfinishedOrder,
                               Format("保存未完成订单失败:{0}", error.what()));
+        return false;
     }
 }
 

@@ -48,8 +48,8 @@ public:
     /// A stored value that cannot be read gives an empty table, and stays until the next save.
     void Load();
 
-    /// Writes the table to the disk. `step` is for the report of a failure.
-    void Save(PurchaseStep step);
+    /// Writes the table to the disk, and answers whether it could. `step` is for the report of a failure.
+    bool Save(PurchaseStep step);
 
     /// Runs `change`, and writes the table and the profile as it leaves them in one commit, whatever it flushes itself.
     void SaveWithProfile(PurchaseStep step, const Action& change);
@@ -66,7 +66,7 @@ public:
     void Remove(const OrderPtr& order);
 
 private:
-    void Commit(PurchaseStep step, const Action& change);
+    bool Commit(PurchaseStep step, const Action& change);
 
     std::vector<OrderPtr> _unfinishedOrderDict;
     bool _committing = false;

@@ -77,7 +77,9 @@ void PurchaseHub::OnPrepared(const Launch& launch, const std::string& orderId) {
     // An earlier payment may have arrived while the server was answering.
     if (TakeUpPaidOrder(launch)) return;
     _orders->Put({.PaymentId = orderId, .ProductId = id, .UserData = launch.userData});
-    _orders->Save(Step::PrepareOrder);
+    // After a kill, a payment whose order is not on the disk would be consumed with nothing delivered.
+    if (!_orders->Save(Step::PrepareOrder))
+        return OnPrepareFailed(launch, Report::Unspecified, "The order cannot be saved");
 
     Report::Step(Step::BeginPurchase, 3, id);
     UtilsLog::L("[PurchaseHub]拉起内购支付弹窗: '" + id + "'");

@@ -14,6 +14,7 @@
 #include "tests/sdk/purchase/shop.h"
 #include "tests/support/analytics_log.h"
 #include "tests/support/facade_log.h"
+#include "tests/support/test_disk.h"
 #include "tests/support/test_network.h"
 
 namespace Mirel::Testing {
@@ -367,17 +368,25 @@ TEST_F(Purchases, AShopThatHasBeenClosedDoesNotSwallowTheGoods) {
     }
 }
 
-TEST_F(Purchases, AnOrderStaysOpenUntilItsGoodsAreOnTheDisk) {
-    struct FullDisk final : PreferenceStore {
-        PreferenceMap Load() override { return real->Load(); }
-        void Commit(const PreferenceMap& changes) override { full ? throw IoError("Full") : real->Commit(changes); }
+TEST_F(Purchases, NoMoneyIsTakenForAnOrderThatCannotBeSaved) {
+    const auto disk = TestDisk::InstallIn(app);
+    Open();
+    disk->full = true;
+    Buy();
+    Settle();
+    EXPECT_TRUE(Store().Transactions().empty());
+    EXPECT_EQ(TakeResults().size(), 1U);
+    EXPECT_EQ(TakeErrors(), (Texts{"PrepareOrder -103", "PrepareOrder -1"}));
+    EXPECT_EQ(app.TakeErrors().size(), 1U);
 
-        std::shared_ptr<PreferenceStore> real;
-        std::atomic<bool> full = false;
-    };
-    const auto disk = std::make_shared<FullDisk>();
-    disk->real = OpenSqliteStore(app.DataFolder());
-    app.onLaunch.Add([&](Engine& engine) { engine.Provide<PreferenceStore>(disk); });
+    disk->full = false;
+    Buy();
+    Settle();
+    EXPECT_EQ(Balance(), 100);
+}
+
+TEST_F(Purchases, AnOrderStaysOpenUntilItsGoodsAreOnTheDisk) {
+    const auto disk = TestDisk::InstallIn(app);
     Open();
     Buy();
     RunUntilStatus("BeforeVerified");
