@@ -1,12 +1,14 @@
 # The everyday commands. The build itself is CMake's; see CMakePresets.json.
 
-.PHONY: run sandbox test test-threads test-arm64 lint format bench setup setup-arm64 clean
+.PHONY: run sandbox test test-threads test-arm64 soak lint format bench setup setup-arm64 clean
 .NOTPARALLEL:
 
 CTEST = ctest --output-on-failure --no-tests=error --parallel $$(nproc)
 
 # Where the local server listens.
 PORT = 18443
+
+SOAK_MINUTES ?= 10
 
 BIN = build/release/bin
 SECRETS = build/sandbox/secrets
@@ -34,6 +36,12 @@ test-threads: configure-threads
 test-arm64: setup-arm64 configure-arm64
 	cmake --build build/arm64
 	$(CTEST) --test-dir build/arm64
+
+# Random stories of the whole app under faults. SOAK_SEED=N names the first seed.
+soak: configure-test
+	cmake --build build/test --target soak_tests
+	SOAK_MINUTES=$(SOAK_MINUTES) SOAK_SEED=$(SOAK_SEED) build/test/bin/soak_tests \
+	    --gtest_also_run_disabled_tests --gtest_filter='LongSoakTest.*'
 
 lint: configure-test
 	tools/lint.sh build/test
