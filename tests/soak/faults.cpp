@@ -24,7 +24,7 @@ std::vector<fs::path> BundlesIn(const fs::path& folder) {
 }  // namespace
 
 std::string Faults::Strike(Phone& phone) {
-    switch (_dice.Below(20)) {
+    switch (_dice.OneIn(3) ? _dice.Below(Kinds) : _favourites.at(_dice.Below(_favourites.size()))) {
         case 0:
         case 1:
             phone.app.device->online = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "tests/soak/dice.h"
 #include "tests/soak/ledger.h"
 #include "tests/soak/publisher.h"
@@ -19,6 +21,8 @@ public:
     void Heal(Phone& phone);
 
 private:
+    static constexpr int Kinds = 20;
+
     std::string SpoilRequests();
     std::string JumpClock(Phone& phone);
     std::string BlockDownloads(Phone& phone);
@@ -29,6 +33,8 @@ private:
     Publisher& _publisher;
     Ledger& _ledger;
     Dice& _dice;
+    /// Most faults of a story are of these kinds: a flaw that takes the same fault twice hides in an even mix.
+    const std::array<int, 3> _favourites{_dice.Below(Kinds), _dice.Below(Kinds), _dice.Below(Kinds)};
     bool _forgeryIsOut = false;
     std::string _backup;  ///< A profile document that support has kept.
     std::vector<std::filesystem::path> _obstacles;

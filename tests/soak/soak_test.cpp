@@ -11,9 +11,11 @@ namespace Mirel::Soak {
 namespace {
 
 void Tell(uint64_t seed) {
-    Story story(seed, std::getenv("SOAK_LOG") != nullptr);
+    const bool withLog = std::getenv("SOAK_LOG") != nullptr;
+    Story story(seed, withLog);
     try {
         story.Run();
+        if (withLog) std::cout << story.Diary();
     } catch (const std::exception& error) {
         ADD_FAILURE() << story.Diary() << "Seed " << seed << " fails: " << error.what()
                       << "\nReplay it with: make soak SOAK_SEED=" << seed
