@@ -25,12 +25,13 @@ CellPool::Cell Dequeue(std::deque<CellPool::Cell>& cells) {
 
 }  // namespace
 
-CellPool::Cell CellPool::Take(Side side) {
+CellPool::Cell CellPool::Take(Side side, int index) {
     const auto callingOut = Raise(_callingOut);
     Cell cell = Dequeue(_marked);
     if (!cell) {
         cell = Dequeue(unUseCells);
-        if (!cell) cell = MakeCell();
+        if (!cell) cell = MakeCell(index);
+        if (!_list.IsAlive()) return nullptr;
         if (cell->RectTrans()) cell->SetParent(_list.Content());
     }
     if (const auto& rect = cell->RectTrans())
@@ -60,14 +61,17 @@ void CellPool::Destroy() {
     createCellLuaCall = nullptr;
 }
 
-CellPool::Cell CellPool::MakeCell() {
+CellPool::Cell CellPool::MakeCell(int index) {
     const Ref<SceneObject> original = _list.cellItem;
     Cell cell = createCellLuaCall();
     if (!cell) throw NullError("The factory of a list made no cell");
     if (!_list.IsAlive()) return cell;
     if (!AsRect(original->GetTransform())) throw TypeMismatchError("The cell template of a list has no RectTransform");
-    if (const auto clone = _list.GetScene().Instantiate(*original, _list.GetTransform()))
-        Guarded([&] { cell->SetRoot(AsRect(clone->GetTransform())); });
+    const auto clone = _list.GetScene().Instantiate(*original, _list.GetTransform());
+    if (!clone) return cell;
+    clone->SetName(std::to_string(index));
+    Guarded([&] { cell->SetRoot(AsRect(clone->GetTransform())); });
+    if (!_list.IsAlive()) Guarded([&] { cell->OnDestroy(); });  // The list went without knowing of this cell.
     return cell;
 }
 

@@ -21,9 +21,9 @@ public:
 
     void SetFactory(CellFactory factory) { createCellLuaCall = std::move(factory); }
 
-    /// A cell at that side of the content, yet to be bound. Null when the list has been destroyed meanwhile. Throws
-    /// `NullError` when one must be made and the template or the factory is missing.
-    Cell Take(Side side);
+    /// A cell at that side of the content, yet to be bound to `index`. Null when the list has been destroyed meanwhile.
+    /// Throws `NullError` when one must be made and the template or the factory is missing.
+    Cell Take(Side side, int index);
     void Bind(ULoopCellBase& cell, int index);
 
     void Mark(Cell cell) { _marked.push_back(std::move(cell)); }
@@ -36,7 +36,7 @@ public:
     bool IsCallingOut() const { return _callingOut; }
 
 private:
-    Cell MakeCell();
+    Cell MakeCell(int index);
 
     ULoopScrollBase& _list;
     CellFactory createCellLuaCall;

@@ -23,9 +23,10 @@ float LineWindow::AddLine(Side side) {
     float size = 0;
     for (int left = side == Side::Start ? length : length - Size() % length; left > 0; --left) {
         if (side == Side::End && Touches(side)) break;
-        const Cell cell = _pool.Take(side);
+        const int index = side == Side::Start ? Start() - 1 : End();
+        const Cell cell = _pool.Take(side, index);
         if (!cell) return 0;
-        const int index = side == Side::Start ? --itemTypeStart : End();
+        if (side == Side::Start) itemTypeStart = index;
         side == Side::Start ? usingCells.push_front(cell) : usingCells.push_back(cell);
         _pool.Bind(*cell, index);
         if (!cell->RectTrans() || !_list.IsAlive()) return 0;

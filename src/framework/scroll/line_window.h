@@ -25,6 +25,8 @@ public:
     bool Touches(Side side) const;
     /// Whether its last line lacks items that the list has.
     bool HasOpenLine() const;
+    /// Whether it holds items that the list no longer has. `Rebind` mends that.
+    bool IsStale() const { return Start() < FirstIndex() || End() > IndexLimit(); }
 
     /// Both answer the size of the line, which is that of its largest cell, or 0 when there is no line to add or to
     /// remove. An open line is completed instead of adding another.

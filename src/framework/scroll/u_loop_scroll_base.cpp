@@ -3,6 +3,7 @@
 #include "framework/scroll/u_loop_scroll_base.h"
 
 #include "platform/base/numbers.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/fields.h"
 #include "platform/toolkit/layout.h"
 #include "platform/toolkit/linear_layout.h"
@@ -34,8 +35,9 @@ int ULoopScrollBase::ContentConstraintCount() const {
 }
 
 void ULoopScrollBase::OnBeginDrag(PointerEventData& event) {
+    const bool wasDragging = IsDragging();  // Another finger takes the same drag over.
     ScrollRect::OnBeginDrag(event);
-    if (IsDragging()) OnScrollBeginDrag();
+    if (!wasDragging && IsDragging()) OnScrollBeginDrag();
 }
 
 void ULoopScrollBase::OnEndDrag(PointerEventData& event) {
@@ -72,10 +74,8 @@ void ULoopScrollBase::OnLateFrame() {
     Layout::UpdateNow();
     if (!IsActiveAndEnabled()) return;
     const Vector2 size = ViewRect()->Size();
-    if (std::exchange(_coveredSize, size) != size) {
-        const bool outgrewList = IsBounded() && (_window.Start() < 0 || _window.End() > totalCount);
-        outgrewList || _window.HasOpenLine() ? RefreshCells() : UpdateBounds(true);
-    }
+    if (std::exchange(_coveredSize, size) != size || _window.IsStale())
+        _window.IsStale() || _window.HasOpenLine() ? RefreshCells() : UpdateBounds(true);
     ScrollRect::OnLateFrame();
 }
 
@@ -98,8 +98,11 @@ void ULoopScrollBase::OnLayoutComplete() {
     RememberState();
 }
 
+// What these changes have the cells ask for in turn waits for the next round, so that none overtakes an older one.
 void ULoopScrollBase::RunPostponed() {
-    for (const Action& change : std::exchange(_postponed, {})) change();
+    if (std::exchange(_runningPostponed, true)) return;
+    for (const Action& change : std::exchange(_postponed, {})) Guarded(change);
+    _runningPostponed = false;
 }
 
 // The original in a template file can be cloned as it is, and must not be moved out of the file.

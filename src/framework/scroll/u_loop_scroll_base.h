@@ -174,6 +174,7 @@ private:
     void PlaceContent(float position);
     void FinishRefill();
 
+    bool HasItem(int index) const { return !IsBounded() || (index >= 0 && index < totalCount); }
     bool HasPosition() const { return totalCount > 0 && _window.Size() > 0 && Content(); }
     Extent ExtentOn(Axis axis, float lineSize = 0) const;
     Routine ScrollTo(int index, float speed);
@@ -182,6 +183,7 @@ private:
     CellPool _pool{*this};
     LineWindow _window{*this, _pool};
     std::vector<Action> _postponed;
+    bool _runningPostponed = false;
     int lastCount = 0;
     int initOffect = 0;
     mutable std::optional<float> m_ContentSpacing;

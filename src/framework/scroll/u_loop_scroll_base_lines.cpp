@@ -17,8 +17,9 @@ constexpr float Tolerance = 0.001f;
 }  // namespace
 
 bool ULoopScrollBase::CoverView(Rect viewBounds, Rect contentBounds) {
-    // A hidden content is not laid out, so its box would say nothing about the lines.
-    if (_pool.IsCallingOut() || !Owner()->ActiveInHierarchy()) return false;
+    // A hidden content is not laid out, so its box would say nothing about the lines. Lines next to a stale window
+    // would be bound to items that are gone.
+    if (_pool.IsCallingOut() || !Owner()->ActiveInHierarchy() || _window.IsStale()) return false;
     const Span view = Span::Of(viewBounds, ListAxis());
     Span lines = LinesIn(contentBounds);
 

@@ -18,7 +18,7 @@ constexpr int MostJumpsToAnEnd = 4;
 
 void ULoopScrollBase::SrollToCell(int index, float speed) {
     if (Postpone([=, this] { SrollToCell(index, speed); })) return;
-    if (IsBounded() && (index < 0 || index >= totalCount)) return LogError(Format("invalid index {0}", index));
+    if (!HasItem(index)) return LogError(Format("invalid index {0}", index));
     StopAllRoutines();
     if (speed > 0) {
         StartRoutine(ScrollTo(index, speed));
@@ -30,6 +30,7 @@ void ULoopScrollBase::SrollToCell(int index, float speed) {
 // A jump goes by an estimate. That will do anywhere but at the ends, which are approached until they line up.
 void ULoopScrollBase::SetNormalizedPosition(Axis axis, float value) {
     if (Postpone([=, this] { SetNormalizedPosition(axis, value); })) return;
+    if (_window.IsStale()) RefreshCells();
     const bool exact = (value == 0 || value == 1) && (axis == AxisX || outElementSize <= 0);
     for (int jumps = exact ? MostJumpsToAnEnd : 1; jumps > 0; --jumps) ScrollRect::SetNormalizedPosition(axis, value);
 }
@@ -77,8 +78,9 @@ Routine ULoopScrollBase::ScrollTo(int index, float speed) {
 
 // Moves by `step` at most, and answers whether there is further to go.
 bool ULoopScrollBase::StepTowards(int index, float step) {
+    if (_window.IsStale()) RefreshCells();
     Layout::UpdateNow();
-    if (!Content()) return false;
+    if (!IsAlive() || !Content() || !HasItem(index)) return false;
     const Span view = Span::Of(ViewRect()->GetRect(), DirectionAxis());
     const auto spanOf = [this](int item) { return Span::Of(GetBounds4Item(item), DirectionAxis()); };
 

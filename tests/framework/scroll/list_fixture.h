@@ -13,7 +13,10 @@ protected:
     struct Cell : ULoopCellBase {
         explicit Cell(ListFixture& test) : fixture(test) {}
 
-        void Init() override { ++fixture.made; }
+        void Init() override {
+            ++fixture.made;
+            if (fixture.onInit) fixture.onInit(*this);
+        }
         void ChangeCell(int index) override {
             shown = index;
             ++fixture.bound;
@@ -51,7 +54,7 @@ protected:
     Testing::TestApp app;
     Ref<ULoopScrollView> list;
     Axis axis = AxisY;
-    Callback<Cell&> onBind;
+    Callback<Cell&> onInit, onBind;
     int made = 0, bound = 0, pooled = 0, destroyed = 0;
 };
 

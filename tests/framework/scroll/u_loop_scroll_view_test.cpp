@@ -280,5 +280,70 @@ TEST_F(RecyclingList, ACellMayLoadMoreThrowOrDestroyTheList) {
     EXPECT_EQ(destroyed, made);
 }
 
+TEST_F(RecyclingList, ANewCellHasItsItemsNameAndIsToldOfAnEndThatItCauses) {
+    onInit = [&](Cell& cell) {
+        if (cell.RectTrans()->Owner()->Name() == "2") list->Owner()->DestroyNow();
+    };
+    Show(10);
+    EXPECT_EQ(pair(made, destroyed), pair(3, 3));
+}
+
+TEST_F(RecyclingList, ChangesThatCellsAskForRunInTheOrderAsked) {
+    int asked = 0;
+    onBind = [&](Cell&) {
+        if (asked < 8) list->RefreshData(100 + ++asked, false);
+    };
+    Show(10);
+    app.StepFrames(2);
+    EXPECT_EQ(list->totalCount, 108);
+}
+
+TEST_F(RecyclingList, NoCellIsBoundBeyondACountThatShrankWhileHidden) {
+    onBind = [&](Cell& cell) { EXPECT_LT(cell.shown, list->totalCount); };
+    const Action moves[] = {[&] { list->SrollToCell(5, 9000); }, [&] { list->SetVerticalNormalizedPosition(1.0f / 3); },
+                            [&] {
+                                Wheel(-300);
+                                list->RefillCells(5);
+                            }};
+    for (const Action& move : moves) {
+        Show(100);
+        list->RefillCells(80);
+        list->Owner()->SetActive(false);
+        list->RefreshData(20, false);
+        list->Owner()->SetActive(true);
+        move();
+        app.RunFor(1);
+        EXPECT_NEAR(Place(5).start, 0, 0.1);
+    }
+}
+
+TEST_F(RecyclingList, AScrollEndsWhenItsItemIsNoLongerInTheList) {
+    Show(1000, {.reversed = true});
+    list->SrollToCell(900, 600);
+    list->InitWithData(20, [this] { return std::make_shared<Cell>(*this); });
+    app.RunFor(2);
+    EXPECT_NEAR(Place(19).end, 500, 0.1);
+}
+
+TEST_F(RecyclingList, ADragThatASecondFingerTakesOverBeginsAndEndsOnce) {
+    Show(100);
+    std::string events;
+    list->OnScrollBeginDrag.Add([&] { events += '('; });
+    list->OnScrollEndDrag.Add([&] { events += ')'; });
+    Finger first(app, 0), second(app, 1);
+    first.Press("List/View").MoveBy({0, 50});
+    second.Press("List/View").MoveBy({0, 50});
+    first.Release();
+    second.Release();
+    EXPECT_EQ(events, "()");
+}
+
+TEST_F(RecyclingList, AGivenLineSizeSteersAVerticalJump) {
+    Show(1000);
+    list->outElementSize = 50;
+    list->SetVerticalNormalizedPosition(0.2f);
+    EXPECT_NEAR(Place(99).start, 0, 0.1);
+}
+
 }  // namespace
 }  // namespace Mirel::Framework
