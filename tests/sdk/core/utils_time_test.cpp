@@ -32,7 +32,7 @@ TEST(UtilsTimeTest, FollowsTheServerAndNotTheDevicesDate) {
 }
 
 TEST(UtilsTimeTest, ReadsCommonDateTexts) {
-    setenv("TZ", "XXX-8", 1);
+    setenv("TZ", "ABC-8", 1);
     const ScopeExit restore([] { unsetenv("TZ"); });
     const std::pair<const char*, uint64_t> cases[] = {
         {"1970-01-01T00:00:01.5Z", 2},
