@@ -5,6 +5,7 @@
 #include "platform/engine/clock.h"
 #include "platform/packages/store.h"
 #include "sandbox/game/wallet.h"
+#include "sdk/core/utils_log.h"
 #include "sdk/profile/profile_hub.h"
 #include "sdk/records/profile_player_info.h"
 
@@ -29,6 +30,7 @@ int Wallet::Coins() { return static_cast<int>(Journal().Count()); }
 void Wallet::Add(int coins) {
     const std::string deed = NameDeed(coins);
     Journal().Set(deed, Journal().GetValueOrDefault(deed) + 1);
+    UtilsLog::L("[Journal]" + deed);
 }
 
 }  // namespace Mirel::Sample

@@ -43,11 +43,7 @@ void Ledger::Watch(Phone& phone) {
         page.choseServer = false;
         page.markUnanswered = true;
     });
-    phone.onLog.Add([this, &phone](std::string_view line) {
-        const bool pushFailed = line.starts_with("[Https]UpdateUserDataRequest");
-        if (pushFailed && line.find("DataConflictError") == std::string_view::npos)
-            _pages[&phone].markUnanswered = true;
-    });
+    phone.onLog.Add([this, &phone](std::string_view line) { ReadLog(_pages[&phone], line); });
     phone.onPaused.Add([this, &phone] { NotePause(phone); });
     phone.onFrame.Add([this, &phone] {
         if (!phone.HasProfile()) return;
@@ -75,6 +71,15 @@ void Ledger::NoteForcedCopy() {
 void Ledger::NotePause(Phone& phone) {
     if (!phone.HasProfile() || phone.disk->full || ProfileHub::Instance().IsWaitRestart) return;
     _pages[&phone].flushed = LoadedSave();
+}
+
+void Ledger::ReadLog(Page& page, std::string_view line) {
+    // A deed can be done and its save replaced within one frame.
+    constexpr std::string_view Deed = "[Journal]";
+    if (line.starts_with(Deed) && page.loaded) page.loaded->emplace(line.substr(Deed.size()), 1);
+
+    const bool pushFailed = line.starts_with("[Https]UpdateUserDataRequest");
+    if (pushFailed && line.find("DataConflictError") == std::string_view::npos) page.markUnanswered = true;
 }
 
 void Ledger::CheckPhone(Phone& phone) {

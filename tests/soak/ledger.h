@@ -48,6 +48,7 @@ private:
         bool markUnanswered = false;  ///< That push has failed, or its run has ended.
     };
 
+    static void ReadLog(Page& page, std::string_view line);
     void CheckPhone(Phone& phone);
     void CheckServer(Phone& phone);
     void ExcuseTwinVersion(Phone& phone);

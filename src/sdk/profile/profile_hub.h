@@ -64,6 +64,10 @@ public:
     /// For the moment when the app may be ended without another frame: saves what is unsaved, and flushes.
     void SaveBeforeLeaving();
 
+    /// Keeps the profile from the server until all changes to the preferences so far are on the disk. For a change that
+    /// the next launch would make again if this run were killed, and must not then find in the server's copy.
+    void HoldPushesUntilWritten() { _sync.HoldUntilWritten(); }
+
     /// Resets every section; the common one only with `all`.
     void Clear(bool all);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/device/preferences.h"
 #include "proto/profile.pb.h"
 #include "sdk/core/utils_log.h"
 #include "sdk/events/events.h"
@@ -59,7 +60,13 @@ bool ProfileSync::CanPush() const {
            HttpsMsgHub::Instance().IsConnected();
 }
 
+bool ProfileSync::IsHeld() {
+    if (_held) _held = !Preferences::Current().Flush();
+    return _held;
+}
+
 void ProfileSync::UpdateProfile() {
+    if (IsHeld()) return;
     const auto request = std::make_shared<Protocol::UpdateUserDataRequest>();
     *request->mutable_user_data() = DeviceCopy();
     request->set_previous_version(_local.RemoteVer());
@@ -87,6 +94,10 @@ void ProfileSync::UpdateProfile() {
 }
 
 void ProfileSync::CreateProfile(const Callback<bool>& cb) {
+    if (IsHeld()) {
+        _syncLock = false;
+        return Answer(cb, false);
+    }
     Protocol::CreateUserDataRequest request;
     *request.mutable_user_data() = DeviceCopy();
 

@@ -25,8 +25,10 @@ public:
 
     bool IsProfileConflict() const;
     void ResolveProfileConflict(bool useServer);
+    void HoldUntilWritten() { _held = true; }
 
 private:
+    bool IsHeld();
     using UserData = Protocol::UserData;
 
     void CreateProfile(const Callback<bool>& cb);
@@ -38,6 +40,7 @@ private:
     ProfileHub& _hub;
     LocalProfile& _local;
     bool _syncLock = false;
+    bool _held = false;
     bool _inConflict = false;
     bool _conflictCanBeTaken = false;
 };

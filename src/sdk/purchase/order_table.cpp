@@ -70,10 +70,12 @@ void OrderTable::Load() {
 bool OrderTable::Save(PurchaseStep step) { return Commit(step, nullptr); }
 
 void OrderTable::SaveWithProfile(PurchaseStep step, const Action& change) {
-    Commit(step, [&] {
+    auto& profile = Profile::ProfileHub::Instance();
+    const bool written = Commit(step, [&] {
         change();
-        Profile::ProfileHub::Instance().SaveToLocal(false);
+        profile.SaveToLocal(false);
     });
+    if (!written) profile.HoldPushesUntilWritten();
 }
 
 bool OrderTable::Commit(PurchaseStep step, const Action& change) {

@@ -11,6 +11,7 @@
 #include "sandbox/packages/courier.h"
 #include "sdk/events/events.h"
 #include "sdk/hubs/hubs.h"
+#include "sdk/profile/profile_hub.h"
 #include "tests/sdk/purchase/shop.h"
 #include "tests/support/analytics_log.h"
 #include "tests/support/facade_log.h"
@@ -383,6 +384,28 @@ TEST_F(Purchases, NoMoneyIsTakenForAnOrderThatCannotBeSaved) {
     Buy();
     Settle();
     EXPECT_EQ(Balance(), 100);
+}
+
+TEST_F(Purchases, GoodsThatAKillWouldHaveDeliveredAgainAreNotPushed) {
+    const auto disk = TestDisk::InstallIn(app);
+    const auto pushes = [this] {
+        const int before = Server().Count("UpdateUserDataRequest");
+        auto& profile = Profile::ProfileHub::Instance();
+        profile.SetSyncForceRemote(true);
+        profile.Update(0);
+        Settle();
+        return Server().Count("UpdateUserDataRequest") > before;
+    };
+    Open();
+    Buy();
+    RunUntilStatus("BeforeVerified");
+    disk->full = true;
+    Settle();
+    ASSERT_EQ(Balance(), 100);
+    EXPECT_FALSE(pushes());
+    disk->full = false;
+    EXPECT_TRUE(pushes());
+    app.TakeErrors();
 }
 
 TEST_F(Purchases, AnOrderStaysOpenUntilItsGoodsAreOnTheDisk) {
