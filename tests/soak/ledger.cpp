@@ -111,19 +111,19 @@ void Ledger::CheckServer(Phone& phone) {
     const Save dropped = Without(_serverSave, save);
     RequireNone(Without(dropped, _pages[&phone].mayOverwrite), phone, "has overwritten the server's save unasked");
     GiveUp(dropped);
-    _pushed[profile->version] = {&phone, _serverSave = save};
+    _pushed[profile->version] = _serverSave = save;
 }
 
-// The one loss that is excused. A version is a count of changes and names no device. So when a push has gone
-// unanswered, and the other phone has meanwhile pushed the very same version, the phone takes that copy for its own.
+// The one loss that is excused. A version is a count of changes and names no author. So when a push has gone
+// unanswered, and the server holds another save of the very same version, the phone takes that copy for its own. The
+// twin is the other phone's, or that of an earlier run which could not write to its disk.
 void Ledger::ExcuseTwinVersion(Phone& phone) {
     Page& page = _pages[&phone];
     const uint64_t confirmed = StoredVersion(LocalProfile::RemoteVersionKey);
     const uint64_t mark = StoredVersion(LocalProfile::SyncRemoteVersionKey);
 
     if (const auto twin = _pushed.find(confirmed); confirmed == page.mark && twin != _pushed.end()) {
-        const auto& [author, save] = twin->second;
-        if (author != &phone && page.markUnanswered) page.mayOverwrite.insert(save.begin(), save.end());
+        if (page.markUnanswered) page.mayOverwrite.insert(twin->second.begin(), twin->second.end());
     }
     const uint64_t outstanding = mark > confirmed ? mark : 0;
     if (std::exchange(page.mark, outstanding) != outstanding && page.loaded) page.markUnanswered = false;

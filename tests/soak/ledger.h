@@ -60,7 +60,7 @@ private:
     std::map<const Phone*, Page> _pages;
     std::string _serverDocument;
     Save _serverSave;
-    std::map<uint64_t, std::pair<const Phone*, Save>> _pushed;  ///< The server's copies, and their authors, by version.
+    std::map<uint64_t, Save> _pushed;  ///< The server's copies by version.
     std::set<Save> _forced;
     Save _givenUp;
     std::set<std::string> _payments;
