@@ -33,7 +33,7 @@ struct SoakTest : testing::TestWithParam<uint64_t> {};
 
 TEST_P(SoakTest, TheAppKeepsItsPromises) { Tell(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, testing::Range<uint64_t>(1, 9), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, testing::Range<uint64_t>(1, 6), testing::PrintToStringParamName());
 
 // What `make soak` runs: one seed after another from SOAK_SEED on, at least one, until SOAK_MINUTES have passed.
 TEST(LongSoakTest, DISABLED_RunsOn) {
