@@ -41,7 +41,7 @@ test-arm64: setup-arm64 configure-arm64
 soak: configure-test
 	cmake --build build/test --target soak_tests
 	SOAK_MINUTES=$(SOAK_MINUTES) SOAK_SEED=$(SOAK_SEED) build/test/bin/soak_tests \
-	    --gtest_also_run_disabled_tests --gtest_filter='LongSoakTest.*'
+	    --gtest_filter='LongSoakTest.*'
 
 lint: configure-test
 	tools/lint.sh build/test

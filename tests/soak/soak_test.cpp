@@ -36,7 +36,7 @@ TEST_P(SoakTest, TheAppKeepsItsPromises) { Tell(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Seeds, SoakTest, testing::Range<uint64_t>(1, 6), testing::PrintToStringParamName());
 
 // What `make soak` runs: one seed after another from SOAK_SEED on, at least one, until SOAK_MINUTES have passed.
-TEST(LongSoakTest, DISABLED_RunsOn) {
+TEST(LongSoakTest, RunsOn) {
     using namespace std::chrono;
     const auto end = steady_clock::now() + duration<double, minutes::period>(Setting("SOAK_MINUTES", 10.0));
     uint64_t seed = Setting<uint64_t>("SOAK_SEED", std::random_device()());
