@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "platform/base/format.h"
-#include "platform/device/preferences.h"
 #include "proto/profile.pb.h"
 #include "sandbox/packages/simulated_store.h"
-#include "sdk/codec/utils_encryption.h"
 #include "sdk/profile/profile_hub.h"
 
 namespace Mirel::Soak {
@@ -29,11 +27,6 @@ Save DeliveredAgain(Save save) {
     return save;
 }
 
-uint64_t StoredVersion(std::string_view key) {
-    return ParseNumber<uint64_t>(MirelSDK::UtilsEncryption::DecodeString(Preferences::Current().GetString(key)))
-        .value();
-}
-
 }  // namespace
 
 void Ledger::Watch(Phone& phone) {
@@ -41,14 +34,12 @@ void Ledger::Watch(Phone& phone) {
         Page& page = _pages[&phone];
         page.loaded.reset();
         page.choseServer = false;
-        page.markUnanswered = true;
     });
     phone.onLog.Add([this, &phone](std::string_view line) { ReadLog(_pages[&phone], line); });
     phone.onPaused.Add([this, &phone] { NotePause(phone); });
     phone.onFrame.Add([this, &phone] {
         if (!phone.HasProfile()) return;
         for (const auto& payment : phone.app.packages.store->Transactions()) _payments.insert(payment.id);
-        ExcuseTwinVersion(phone);
         CheckPhone(phone);
         CheckServer(phone);
     });
@@ -77,9 +68,6 @@ void Ledger::ReadLog(Page& page, std::string_view line) {
     // A deed can be done and its save replaced within one frame.
     constexpr std::string_view Deed = "[Journal]";
     if (line.starts_with(Deed) && page.loaded) page.loaded->emplace(line.substr(Deed.size()), 1);
-
-    const bool pushFailed = line.starts_with("[Https]UpdateUserDataRequest");
-    if (pushFailed && line.find("DataConflictError") == std::string_view::npos) page.markUnanswered = true;
 }
 
 void Ledger::CheckPhone(Phone& phone) {
@@ -111,22 +99,7 @@ void Ledger::CheckServer(Phone& phone) {
     const Save dropped = Without(_serverSave, save);
     RequireNone(Without(dropped, _pages[&phone].mayOverwrite), phone, "has overwritten the server's save unasked");
     GiveUp(dropped);
-    _pushed[profile->version] = _serverSave = save;
-}
-
-// The one loss that is excused. A version is a count of changes and names no author. So when a push has gone
-// unanswered, and the server holds another save of the very same version, the phone takes that copy for its own. The
-// twin is the other phone's, or that of an earlier run which could not write to its disk.
-void Ledger::ExcuseTwinVersion(Phone& phone) {
-    Page& page = _pages[&phone];
-    const uint64_t confirmed = StoredVersion(LocalProfile::RemoteVersionKey);
-    const uint64_t mark = StoredVersion(LocalProfile::SyncRemoteVersionKey);
-
-    if (const auto twin = _pushed.find(confirmed); confirmed == page.mark && twin != _pushed.end()) {
-        if (page.markUnanswered) page.mayOverwrite.insert(twin->second.begin(), twin->second.end());
-    }
-    const uint64_t outstanding = mark > confirmed ? mark : 0;
-    if (std::exchange(page.mark, outstanding) != outstanding && page.loaded) page.markUnanswered = false;
+    _serverSave = save;
 }
 
 bool Ledger::IsSettled(Phone& phone) {

@@ -43,15 +43,12 @@ private:
         uint64_t loadedVersion = 0;
         Save flushed;  ///< What the next launch must find.
         bool choseServer = false;
-        Save mayOverwrite;            ///< The server's deeds that this phone may push its own save over.
-        uint64_t mark = 0;            ///< The version of its oldest unconfirmed push; 0 for none.
-        bool markUnanswered = false;  ///< That push has failed, or its run has ended.
+        Save mayOverwrite;  ///< The server's deeds that this phone may push its own save over.
     };
 
     static void ReadLog(Page& page, std::string_view line);
     void CheckPhone(Phone& phone);
     void CheckServer(Phone& phone);
-    void ExcuseTwinVersion(Phone& phone);
     void NotePause(Phone& phone);
     void GiveUp(const Save& deeds) { _givenUp.insert(deeds.begin(), deeds.end()); }
     std::optional<Sandbox::Player::Profile> ServerProfile() const;
@@ -60,7 +57,6 @@ private:
     std::map<const Phone*, Page> _pages;
     std::string _serverDocument;
     Save _serverSave;
-    std::map<uint64_t, Save> _pushed;  ///< The server's copies by version.
     std::set<Save> _forced;
     Save _givenUp;
     std::set<std::string> _payments;

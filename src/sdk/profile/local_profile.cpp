@@ -4,6 +4,7 @@
 
 #include "platform/device/preferences.h"
 #include "sdk/codec/utils_encryption.h"
+#include "sdk/codec/utils_sha256.h"
 #include "sdk/core/utils_log.h"
 #include "sdk/core/utils_time.h"
 #include "sdk/profile/common_facts.h"
@@ -109,6 +110,18 @@ void LocalProfile::SetRemoteVer(uint64_t version) {
 void LocalProfile::SetSyncRemoteVer(uint64_t version) {
     _syncRemoteVer = version;
     Store(SyncRemoteVersionKey, ToText(version));
+}
+
+void LocalProfile::MarkPush(uint64_t version, std::string_view document) {
+    SetSyncRemoteVer(version);
+    Preferences::Current().SetString(MarkedPushKey, Format("{0}:{1}", version, UtilsSha256::ToSHA256(document)));
+}
+
+bool LocalProfile::IsMarkedPush(uint64_t version, std::string_view document) const {
+    if (version != _syncRemoteVer) return false;
+    const std::string mark = Preferences::Current().GetString(MarkedPushKey);
+    // A store written before there were digests has only the version to go by.
+    return !mark.starts_with(Format("{0}:", version)) || mark.ends_with(UtilsSha256::ToSHA256(document));
 }
 
 }  // namespace MirelSDK::Profile

@@ -15,6 +15,8 @@ public:
     static constexpr std::string_view LocalVersionKey = "p-v";
     static constexpr std::string_view RemoteVersionKey = "sp-v";
     static constexpr std::string_view SyncRemoteVersionKey = "sp-vc";
+    /// What the push of that version carried, as a digest.
+    static constexpr std::string_view MarkedPushKey = "sp-vc-digest";
     /// Where a stored document that could not be read is kept for support, exactly as it was found.
     static constexpr std::string_view BackupKey = "profile-unreadable";
 
@@ -37,6 +39,11 @@ public:
     /// The version of the oldest push that is not confirmed; no more than `RemoteVer` when there is none.
     uint64_t SyncRemoteVer() const { return _syncRemoteVer; }
     void SetSyncRemoteVer(uint64_t version);
+
+    /// Makes this push the oldest unconfirmed one, and answers later, in any run, whether a server copy is that push.
+    /// The version alone cannot tell: another device may have made just as many changes.
+    void MarkPush(uint64_t version, std::string_view document);
+    bool IsMarkedPush(uint64_t version, std::string_view document) const;
 
 private:
     uint64_t _previousLocalVersion = 0;

@@ -72,22 +72,21 @@ void ProfileSync::UpdateProfile() {
     request->set_previous_version(_local.RemoteVer());
 
     _syncLock = true;
-    const bool marks = _local.SyncRemoteVer() <= _local.RemoteVer();
-    if (marks) _local.SetSyncRemoteVer(_hub.LocalVersion());
+    if (_local.SyncRemoteVer() <= _local.RemoteVer())
+        _local.MarkPush(_hub.LocalVersion(), request->user_data().detail_data());
 
     const auto onResponse = [this](const UpdateUserDataResponse& response) {
         _syncLock = false;
         const uint64_t confirmed = response.user_data().remote_version();
         if (confirmed > _local.RemoteVer()) _local.SetRemoteVer(confirmed);
     };
-    const auto onError = [this, request, marks](ErrorCode code, const std::string&,
-                                                const UpdateUserDataResponse& response) {
+    const auto onError = [this](ErrorCode code, const std::string&, const UpdateUserDataResponse& response) {
         if (code == DataNotExistsError) {
             return CreateProfile([](bool created) { UtilsLog::L("[UpdateProfileRequest]: {0}", created); });
         }
         _syncLock = false;
         if (code == DataClientVersionError) DemandAppUpdate();
-        if (code == DataConflictError) OnConflict(ServerCopyIn(response), marks ? &request->user_data() : nullptr);
+        if (code == DataConflictError) OnConflict(ServerCopyIn(response));
     };
     HttpsMsgHub::Instance().Send<UpdateUserDataResponse>(request, onResponse, onError);
     _local.Save();
@@ -130,13 +129,13 @@ void ProfileSync::GetOrCreateProfile(const Callback<bool>& cb) {
         if (code == DataNotExistsError) return CreateProfile(cb);
         _syncLock = false;
         if (code == DataClientVersionError) DemandAppUpdate();
-        if (code == DataConflictError) OnConflict(ServerCopyIn(response), nullptr);
+        if (code == DataConflictError) OnConflict(ServerCopyIn(response));
         Answer(cb, code == DataConflictError);
     };
     HttpsMsgHub::Instance().Send<GetUserDataResponse>(std::move(request), onResponse, onError);
 }
 
-void ProfileSync::OnConflict(const UserData* remoteProfile, const UserData* markingPush) {
+void ProfileSync::OnConflict(const UserData* remoteProfile) {
     if (!remoteProfile) return UtilsLog::E("[onConflict]remoteProfile is empty");
     const UserData& server = *remoteProfile;
     const uint64_t version = server.remote_version();
@@ -148,17 +147,12 @@ void ProfileSync::OnConflict(const UserData* remoteProfile, const UserData* mark
         // The outstanding push never landed.
         if (version == _local.RemoteVer()) return _local.SetSyncRemoteVer(version);
 
-        // It landed and its answer was lost, unless another device merely made as many changes as this one.
-        const bool couldBeOurs = !markingPush || markingPush->detail_data() == server.detail_data();
-        if (version == _local.SyncRemoteVer() && couldBeOurs) return _local.SetRemoteVer(version);
+        // It landed, and its answer was lost.
+        if (_local.IsMarkedPush(version, server.detail_data())) return _local.SetRemoteVer(version);
     }
 
     const bool canBeTaken = CheckServerCopy(server);
     if (server.is_force() && canBeTaken) return ResolveProfile(server, true, false);
-
-    // The mark outlives a restart and the conflict does not. Left standing, it would then pass the other device's copy
-    // off as this push.
-    if (markingPush && version <= _local.SyncRemoteVer()) _local.SetSyncRemoteVer(_local.RemoteVer());
     OpenConflict(server, canBeTaken);
 }
 

@@ -32,8 +32,7 @@ private:
     using UserData = Protocol::UserData;
 
     void CreateProfile(const Callback<bool>& cb);
-    /// `markingPush` is what the refused request carried, if it is the push that set `SyncRemoteVer`.
-    void OnConflict(const UserData* remoteProfile, const UserData* markingPush);
+    void OnConflict(const UserData* remoteProfile);
     void OpenConflict(const UserData& remoteProfile, bool canBeTaken);
     void ResolveProfile(const UserData& remoteProfile, bool useServer, bool userSelect);
 

@@ -89,6 +89,17 @@ TEST_F(ServerSync, AnotherDeviceAtTheSameVersionIsAConflictEvenAfterAKill) {
     }
 }
 
+TEST_F(ServerSync, AnotherDeviceAtTheVersionOfAPushThatNeverArrivedIsAConflict) {
+    Play(3);
+    app.Server().Inject({.request = PushRequest, .kind = Fault::Disconnect});
+    app.Push();
+    PutOnServer({{OtherDocument, 103}});
+    app.Restart();
+    app.Push();
+    EXPECT_EQ(app.TakeEvents(), Texts{"EventProfileConflict"});
+    EXPECT_EQ(OnServer().document, OtherDocument);
+}
+
 TEST_F(ServerSync, SavingPausesForTheChoiceAndTheDeviceCopyThenOvertakesTheServers) {
     PutOnServer({{OtherDocument, 120}});
     EXPECT_EQ(Fetch(), true);
