@@ -14,10 +14,10 @@ using namespace Testing;
 
 constexpr std::string_view View = R"({
   "components": {"RectTransform": {"sizeDelta": [600, 400], "localScale": [1, 1, 1], "localRotation": [0, 0, 10]},
-                 "Image": {"color": [1, 0.5, 0, 1], "cornerRadius": 40}},
+                 "Image": {"color": "#FF8000", "cornerRadius": 40}},
   "children": [
     {"components": {"RectTransform": {"sizeDelta": [300, 300], "pivot": [0.5, 0.5], "localScale": [1, 1, 1]},
-                    "Image": {"sprite": "Picture", "color": [1, 1, 1, 0.5], "cornerRadius": 5}}},
+                    "Image": {"sprite": "Picture", "color": "#FFFFFF80", "cornerRadius": 5}}},
     {"components": {"RectTransform": {"sizeDelta": [500, 200], "anchoredPosition": [0, 0]},
                     "Text": {"text": "Go 界 نسخه", "fontSize": 60, "minFontSize": 10, "wrap": true}}}]})";
 
@@ -47,7 +47,7 @@ TEST(MutatedView, IsPaintedWhateverItsShapeAndPicture) {
         painted += drawn.Items().size();
         app.TakeErrors();
     });
-    EXPECT_GT(painted, 0U);
+    EXPECT_GT(painted, 50U) << "Most mutations should leave something to paint";
 }
 
 }  // namespace
