@@ -30,8 +30,9 @@ public:
         auto& list = Engine::Current().State<ListenerList<T>>();
         if (auto* info = list.Find(listener)) {
             if (!std::exchange(info->Deleted, false)) WarnSubscribedTwice(typeid(T));
+            info->called = info->Delegate;
         } else {
-            list.ListenerInfos.push_back({std::move(listener)});
+            list.ListenerInfos.push_back({.called = listener, .Delegate = listener});
         }
     }
 
@@ -44,6 +45,7 @@ public:
         auto* info = list ? list->Find(listener) : nullptr;
         if (!info) return WarnNotSubscribed(typeid(T));
         info->Deleted = true;
+        info->called = [](const T&) {};
         MarkDirty(*list);
     }
 
@@ -56,8 +58,7 @@ public:
         const auto last = std::prev(list->ListenerInfos.end());
         for (auto info = list->ListenerInfos.begin();; ++info) {
             try {
-                if (!info->Deleted) [[likely]]
-                    info->Delegate.CallHeld(eventData);
+                info->called.CallHeld(eventData);
             } catch (...) {
                 ReportFailure(typeid(T));
             }
@@ -78,6 +79,7 @@ private:
     template <class T>
     struct ListenerList final : EventListenerListInfo {
         struct EventListenerInfo {
+            Listener<T> called;  ///< `Delegate`, or one that does nothing while deleted, so that a send need not ask.
             Listener<T> Delegate;
             bool Deleted = false;
         };
