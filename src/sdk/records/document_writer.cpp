@@ -5,31 +5,19 @@
 
 #include <fmt/core.h>
 
+#include "platform/base/utf8.h"
+#include "sdk/core/prelude.h"
+
 namespace MirelSDK::Profile {
 
 namespace {
-
-constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
 bool IsPlain(unsigned char byte) { return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\'; }
 
 // The length of the multi-byte character that `text` starts with, or 0 when it is malformed.
 size_t SequenceLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0xC2 || lead > 0xF4) return 0;
-    size_t length = 2;
-    if (lead >= 0xE0) length = lead >= 0xF0 ? 4 : 3;
-    if (text.size() < length) return 0;
-
-    char32_t code = lead & (0x7FU >> length);
-    for (const char next : text.substr(1, length - 1)) {
-        const auto byte = static_cast<unsigned char>(next);
-        if ((byte & 0xC0U) != 0x80) return 0;
-        code = code << 6U | (byte & 0x3FU);
-    }
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return overlong || surrogate || code > 0x10FFFF ? 0 : length;
+    const Utf8Piece piece = LeadingPiece(text);
+    return piece.wellFormed && piece.length > 1 ? piece.length : 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/base/crypto.h"
 #include "platform/base/format.h"
+#include "platform/base/utf8.h"
 #include "sdk/codec/utils_sign.h"
 #include "sdk/codec/utils_zip.h"
 #include "sdk/core/project_config.h"
@@ -58,7 +59,9 @@ ResponseInfo MessageHelper::Deserialize(ByteView data, std::string_view header) 
     ResponseInfo info;
     Bytes body = UtilsSign::Decrypt(_messageSecret, data);
 
-    if (const std::string text = UtilsSign::Decrypt(_serverSecretBytes, FromBase64(header)); !text.empty()) {
+    // The text reaches events, callbacks, logs and analytics, so what is not UTF-8 in it goes no further.
+    const std::string text = ToValidUtf8(UtilsSign::Decrypt(_serverSecretBytes, FromBase64(header)));
+    if (!text.empty()) {
         const auto fields = Split(text, ';');
         if (fields.size() <= ERROR_MESSAGE_INDEX) throw DataError("The answer's header has too few fields");
         if (const auto code = ParseNumber<int32_t>(Trim(fields[ERROR_CODE_INDEX]))) info.ErrorCode = ErrorCode{*code};

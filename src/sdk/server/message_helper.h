@@ -11,7 +11,7 @@
 
 namespace MirelSDK {
 
-/// An opened answer. The message is there whatever the code.
+/// An opened answer. The message is there whatever the code. The text is UTF-8: U+FFFD stands for what was not.
 struct ResponseInfo {
     Protocol::ErrorCode ErrorCode = Protocol::ErrorCode::UnknownError;
     std::string ErrorMessage = "Unknown";

@@ -94,8 +94,19 @@ TEST_F(MessageHelperTest, ReadsWhatItCanOfAnAnswersHeader) {
         std::string header;
         int code;
         std::string message;
-    } cases[] = {{"0;0;", 0, "Unknown"},     {"0;x;odd", 1, "odd"}, {"0;3;a;b", 3, "a"}, {"0;-4;a", -4, "a"},
-                 {"0;4294967296;a", 1, "a"}, {"1;0;ok", 0, "ok"},   {"", 1, "Unknown"}};
+    } cases[] = {{"0;0;", 0, "Unknown"},
+                 {"0;x;odd", 1, "odd"},
+                 {"0;3;a;b", 3, "a"},
+                 {"0;-4;a", -4, "a"},
+                 {"0;4294967296;a", 1, "a"},
+                 {"1;0;ok", 0, "ok"},
+                 {"", 1, "Unknown"},
+                 // Each piece that is not UTF-8 reads as one U+FFFD: a stray byte, an overlong form, a surrogate, a
+                 // character cut short.
+                 {"0;3;caf\xC3\xA9 \xE4\xB8\xAD", 3, "caf\xC3\xA9 \xE4\xB8\xAD"},
+                 {"0;3;a\xFF\xC0\xAFz", 3, "a\uFFFD\uFFFD\uFFFDz"},
+                 {"0;3;\xED\xA0\x80!\xE2\x82", 3, "\uFFFD\uFFFD\uFFFD!\uFFFD"},
+                 {"0;3;\xF0\x9F\x98;b", 3, "\uFFFD"}};
     for (const auto& [header, code, message] : cases) {
         const ResponseInfo info = Open(header);
         EXPECT_EQ(info.ErrorCode, ErrorCode{code}) << header;
