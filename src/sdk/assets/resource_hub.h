@@ -26,8 +26,9 @@ using Resource = std::conditional_t<std::same_as<T, SceneObject>, Ref<SceneObjec
 /// Loads downloadable content by its path, extension included, and keeps count of who uses it. Main thread only.
 ///
 /// Every load that finds its path takes one reference. An instance of a template owns the reference that made it, and
-/// any other asset belongs to the `owner` that is passed in; an owner's references go back when it is destroyed. One
-/// with no owner stays until `Unload`, except that a text keeps none at all.
+/// any other asset belongs to the `owner` that is passed in; an owner's references go back when it is destroyed, and at
+/// once when it is gone before its load completes. One with no owner stays until `Unload`, except that a text keeps
+/// none at all.
 ///
 /// A path that the content lacks gives nothing, silently, and an asynchronous load of it never calls back. There is no
 /// falling back on the built-in resources: ask `Exists` first. An asset that is not of the type asked for is logged.
@@ -127,10 +128,19 @@ private:
         if constexpr (std::same_as<T, SceneObject>) {
             return Instantiate(path, *object);
         } else {
-            if (owner && !std::same_as<T, TextAsset>) AutoRecycleLoad(owner, path);
+            if constexpr (!std::same_as<T, TextAsset>) {
+                if (owner) {
+                    AutoRecycleLoad(owner, path);
+                } else if (IsGone(owner)) {
+                    Unload(path);  // The owner went while the load ran, and nobody else answers for the reference.
+                }
+            }
             return object;
         }
     }
+
+    /// Whether a handle was made from an owner that has been destroyed since, rather than from none.
+    static bool IsGone(const Ref<SceneObject>& owner) { return !owner && owner != Ref<SceneObject>(); }
 
     static void Remember(std::string_view path, const ContentAssets::Handle& asset);
     static void ReportFailure(std::string_view path);

@@ -178,6 +178,22 @@ TEST_F(ResourceHubTest, AsynchronousLoadsAnswerLaterUnlessThePathIsMissing) {
     EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("the game's own")));
 }
 
+TEST_F(ResourceHubTest, AnOwnerDestroyedBeforeItsLoadArrivesKeepsNoReference) {
+    const auto stays = SceneObject::Create("Stays"), leaves = SceneObject::Create("Leaves");
+    std::vector<std::shared_ptr<Recipe>> arrived;
+    const auto keep = [&](const std::shared_ptr<Recipe>& recipe) { arrived.push_back(recipe); };
+    ResourceHub::LoadAssetASync<Recipe>(Soup, keep, stays);
+    ResourceHub::LoadAssetASync<Recipe>(Soup, keep, leaves);
+    leaves->DestroyNow();
+    app.StepFrames(3);
+    ASSERT_EQ(arrived.size(), 2u);
+    EXPECT_TRUE(arrived[1]);
+    EXPECT_EQ(References(Soup), 1);
+
+    stays->DestroyNow();
+    EXPECT_EQ(References(Soup), 0);
+}
+
 TEST_F(ResourceHubTest, ASceneLoadReplacesAllButThePoolsAndAFailedOneChangesNothing) {
     app.InstallContent({{"Assets/Town.scene", R"({"objects": [{"name": "Well"}]})"}, {"Assets/Bad.scene", "{"}});
     const auto loose = ResourceHub::LoadGameObject(Lamp);
