@@ -68,10 +68,11 @@ public:
     void Init(std::string assetPath, int capacity) override;
     void Release() override { _pool.Release(); }
 
-    /// An idle item that is a `T`, or else a new instance if that is one.
+    /// An idle item that is a `T`, or else a new instance if that is one. An idle item of another type stays pooled.
     template <std::derived_from<Object> T>
     Ref<T> Spawn() {
-        if (auto idle = _pool.Spawn().template As<T>()) return idle;
+        const auto destroyedOrWanted = [](const Ref<Object>& item) { return !item || item.As<T>(); };
+        if (auto idle = _pool.SpawnIf(destroyedOrWanted).template As<T>()) return idle;
         const Ref<SceneObject> instance = LoadInstance();
         const Ref<T> item = instance.As<T>();
         if (instance && !item) instance->Destroy();  // Nobody could ever reach it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <vector>
 
 #include "platform/base/delegate.h"
@@ -22,7 +23,13 @@ public:
 
     /// The item that has been idle longest, or an empty handle.
     T Spawn() {
-        if (_idle.empty()) return T{};
+        return SpawnIf([](const T&) { return true; });
+    }
+
+    /// The same, but an item that `wanted` refuses stays where it is, and an empty handle comes back.
+    template <std::predicate<const T&> Wanted>
+    T SpawnIf(Wanted wanted) {
+        if (_idle.empty() || !wanted(_idle.front())) return T{};
         T item = std::move(_idle.front());
         _idle.erase(_idle.begin());
         return item;

@@ -63,6 +63,21 @@ TEST_F(PoolManagerTest, AnObjectPoolDestroysWhatItWillNotKeepAndReplacesWhatWasD
     EXPECT_FALSE(pools.GetPool(Lamp));
 }
 
+TEST_F(PoolManagerTest, AnIdleInstanceOfAnotherTypeStaysInThePool) {
+    app.InstallContent({{Lamp, "{}"}});
+    pools.CreateObjectPool(Lamp, 1);
+    const auto lamp = pools.SpawnObject<SceneObject>(Lamp);
+    pools.UnSpawnObject(Lamp, lamp);
+    EXPECT_FALSE(pools.SpawnObject<Transform>(Lamp));
+    EXPECT_EQ(pools.SpawnObject<SceneObject>(Lamp), lamp);
+
+    pools.UnSpawnObject(Lamp, lamp);
+    pools.SpawnObject<Transform>(Lamp);
+    pools.Release();
+    app.Step();
+    EXPECT_EQ(app.GetEngine().GetScene().ObjectCount(), 0u);
+}
+
 TEST_F(PoolManagerTest, APoolOfTheWrongKindCountsAsMissingButHoldsItsName) {
     const Mirel::Testing::FacadeLog log;
     pools.CreateObjectPool("Bullet", 1);
