@@ -28,6 +28,7 @@ public:
 
 private:
     double Total() const;
+    void RefreshBadges();
 
     int count = 0;
     std::vector<Ref<RedNotify>> _redModifyList;

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <map>
 #include <memory>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,24 @@ namespace MirelSDK {
 
 /// One segment of a path in a `TrieTree`. Derive from it to attach something to paths.
 struct TrieNode {
-    virtual ~TrieNode() = default;
+    TrieNode() = default;
+    TrieNode(const TrieNode&) = delete;
+    TrieNode& operator=(const TrieNode&) = delete;
+
+    /// Frees the nodes below in a loop: a destructor nested for every segment would overflow the stack on deep paths.
+    virtual ~TrieNode() {
+        std::vector<std::unique_ptr<TrieNode>> below;
+        const auto adopt = [&below](TrieNode& node) {
+            for (auto& [segment, child] : node.childMap) below.push_back(std::move(child));
+            node.childMap.clear();
+        };
+        adopt(*this);
+        while (!below.empty()) {
+            const std::unique_ptr<TrieNode> node = std::move(below.back());
+            below.pop_back();
+            adopt(*node);
+        }
+    }
 
     TrieNode* parent = nullptr;
     std::string value;
@@ -83,15 +101,28 @@ public:
         return paths;
     }
 
-    /// Appends the stored paths at and below `node`.
+    /// Appends the stored paths at and below `node`, each before those below it, and siblings in the order of their
+    /// segments.
     void BackTracing(const TrieNode& node, std::vector<std::string>& list) const {
-        if (node.endCount > 0) list.push_back(PathOf(node));
-        for (const auto& [segment, child] : node.childMap) BackTracing(*child, list);
+        std::vector<const TrieNode*> pending{&node};
+        while (!pending.empty()) {
+            const TrieNode* next = pending.back();
+            pending.pop_back();
+            if (next->endCount > 0) list.push_back(PathOf(*next));
+            for (const auto& [segment, child] : std::views::reverse(next->childMap)) pending.push_back(child.get());
+        }
     }
 
 private:
     std::string PathOf(const TrieNode& node) const {
-        return node.parent && node.parent->parent ? PathOf(*node.parent) + _hyphen + node.value : node.value;
+        std::vector<std::string_view> segments;
+        for (const TrieNode* step = &node; step->parent; step = step->parent) segments.push_back(step->value);
+        std::string path;
+        for (auto segment = segments.rbegin(); segment != segments.rend(); ++segment) {
+            if (segment != segments.rbegin()) path += _hyphen;
+            path += *segment;
+        }
+        return path;
     }
 
     std::unique_ptr<T> _rootNode = std::make_unique<T>();

@@ -61,5 +61,14 @@ TEST_F(RedDotHubTest, ARemovedPathLosesItsBadgesAndStillCountsInItsAncestors) {
     EXPECT_EQ(Shown(one), "2");
 }
 
+TEST_F(RedDotHubTest, APathOfAnyDepthCountsInItsAncestors) {
+    std::string deep = "a";
+    for (int segment = 1; segment < 100'000; ++segment) deep += ".a";
+    const auto top = Badge("a");
+    hub.Set(deep, 4);
+    hub.Set(deep + ".b", 3);
+    EXPECT_EQ(Shown(top), "7");
+}
+
 }  // namespace
 }  // namespace Mirel::Framework

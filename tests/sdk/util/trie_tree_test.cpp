@@ -25,5 +25,17 @@ TEST(TrieTreeTest, CountsPathsAndKeepsTheirNodes) {
     EXPECT_EQ(trie.Insert("a.b"), b);
 }
 
+// Far deeper than the stack could follow one level at a time.
+TEST(TrieTreeTest, APathOfAnyDepthIsStoredNamedAndFreed) {
+    std::string deep = "a";
+    for (int segment = 1; segment < 100'000; ++segment) deep += ".a";
+    auto trie = std::make_unique<TrieTree<>>('.');
+    trie->Insert(deep);
+    trie->Insert(deep + ".b");
+    EXPECT_THAT(trie->PrefixTraverse(deep), testing::ElementsAre(deep, deep + ".b"));
+    EXPECT_EQ(trie->Remove(deep)->passCount, 1);
+    trie.reset();
+}
+
 }  // namespace
 }  // namespace MirelSDK
