@@ -132,13 +132,12 @@ void AppsFlyerGameObject::onConversionDataSuccess(const std::string& conversionD
     Package().Log("didReceiveConversionData", conversionData);
     const auto data = ParseConversionData(conversionData);
     UtilsLog::L("AppsFlyer[Tag Quenby] ConversionData is {0}", conversionData);
-    // The properties can be set only once: blanks sent now would keep out the real origin for good.
-    if (!data) return;
-    if (service) service->ConversionData = data;
+    if (data && service) service->ConversionData = data;
 
     Parameters properties;
     for (const std::string_view key : ConversionKeys) properties.Set(key, ProcessProperty(data, key));
-    hub.UserSetOnce(properties);
+    // The properties can be set only once: blanks sent now would keep out the real origin for good.
+    if (data) hub.UserSetOnce(properties);
     hub.TrackEvent("sendagentattribute", properties);
 }
 

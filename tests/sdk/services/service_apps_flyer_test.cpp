@@ -26,7 +26,12 @@ TEST_F(Attribution, TheOriginOfTheInstallIsReportedWithEveryKey) {
     EXPECT_EQ(service->GetConversionDataString("ad_id"), "");
 }
 
+// An answer without data is reported all blank, but sets no property: those could never be set again.
 TEST_F(Attribution, AFailedEmptyOrMalformedAnswerStillEndsTheWait) {
+    const std::string blank =
+        R"(event sendagentattribute {"af_status":"","media_source":"","campaign_id":"","campaign":"",)"
+        R"("adgroup_id":"","adgroup":"","adset_id":"","adset":"","ad_id":"","ad":"","af_siteid":"","af_channel":"",)"
+        R"("keyword_id":"","keyword_name":""})";
     for (const std::string data : {"fails", "", "{broken", "[1]", "null"}) {
         SCOPED_TRACE(data);
         app.Restart();
@@ -38,7 +43,7 @@ TEST_F(Attribution, AFailedEmptyOrMalformedAnswerStillEndsTheWait) {
         Settle();
         EXPECT_TRUE(Hub().ServiceAppsFlyer->InitFinished);
         EXPECT_FALSE(Hub().ServiceAppsFlyer->HasConversionData());
-        EXPECT_EQ(Told("ThinkingAnalytics"), Texts{});
+        EXPECT_EQ(Told("ThinkingAnalytics"), data == "fails" ? Texts{} : Texts{blank});
     }
 }
 
