@@ -20,6 +20,7 @@ public:
     void SetATTStatus(bool /*enabled*/) {}
     void SetATTAuth(bool /*authorized*/) {}
 
+    /// Whether a login is held and its token has not expired.
     bool CheckLoggedIn() override;
     /// While the package holds a valid token this succeeds at once, with no dialog.
     void Login(const std::vector<int>& allPermission) override;

@@ -52,7 +52,7 @@ constexpr const char* NoResult = "result is null, but token is illegal, this sho
 }  // namespace
 
 bool ServiceFacebook::CheckLoggedIn() {
-    const bool isLoggedIn = Package().CurrentAccessToken().has_value();
+    const bool isLoggedIn = ValidToken(Package()).has_value();
     L("FB IsLoggedIn is {0}", isLoggedIn);
     L("FB _mLoginProfile is {0}", DescribeLogin(_serviceLoginInfo));
     return isLoggedIn && _serviceLoginInfo;

@@ -200,6 +200,19 @@ TEST_F(OutsideAccounts, ABoundPlayerSignsInWithFacebookOrElseAsTheDevice) {
     EXPECT_EQ(LastSignIn().check_secret(), "");
 }
 
+TEST_F(OutsideAccounts, AnExpiredFacebookTokenIsNoLogin) {
+    Start();
+    ASSERT_TRUE(app.SignIn());
+    ASSERT_THAT(Bind(&PassportHub::BindFacebook), ElementsAre("true"));
+    app.clock->SetUtc(Facebook().token->expiresAt);
+    EXPECT_FALSE(PassportFacebook::Instance().IsLogin());
+
+    app.Account().Init();
+    Facebook().cancelling = true;
+    EXPECT_THAT(Login(), ElementsAre("cancelled"));
+    EXPECT_EQ(SignIns(), 1);
+}
+
 TEST_F(OutsideAccounts, ACallbackMayStartTheNextLogin) {
     BindFacebookAndSignOut();
     Facebook().cancelling = true;

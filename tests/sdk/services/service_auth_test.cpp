@@ -50,7 +50,9 @@ TEST_F(LoginServices, AFacebookTokenSavesTheDialogUntilTheInstantItExpires) {
     Package().cancelling = true;
     Package().token = {"text", "user", {}, app.clock->UtcNow() + std::chrono::seconds(1)};
     EXPECT_EQ(Login(Facebook()), "0 0");
+    EXPECT_TRUE(Facebook().CheckLoggedIn());
     app.clock->SetUtc(Package().token->expiresAt);
+    EXPECT_FALSE(Facebook().CheckLoggedIn());
     EXPECT_EQ(Login(Facebook()), "3 0 user canceled");
 }
 
