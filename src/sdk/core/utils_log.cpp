@@ -5,6 +5,17 @@
 
 namespace MirelSDK {
 
+namespace {
+
+struct LogSwitch {
+    bool LogEnable = true;
+};
+
+}  // namespace
+
+bool UtilsLog::LogEnable() { return Engine::Current().State<LogSwitch>().LogEnable; }
+void UtilsLog::SetLogEnable(bool enable) { Engine::Current().State<LogSwitch>().LogEnable = enable; }
+
 void UtilsLog::SendLog(std::string_view text) noexcept {
     try {
         E(text);

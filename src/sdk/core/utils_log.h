@@ -28,6 +28,10 @@ public:
         Write(LogLevel::Exception, pattern, arguments...);
     }
 
+    /// A switch for the game's own use, on at every launch; nothing in the runtime reads it. Main thread only.
+    static bool LogEnable();
+    static void SetLogEnable(bool enable);
+
     /// Subsystems cannot be switched on: `IsEnable` guards the texts that are never worth building.
     static void SetEnable(std::string_view /*subsystem*/, bool /*enable*/) {}
     static bool IsEnable(std::string_view /*subsystem*/) { return false; }

@@ -18,6 +18,7 @@ namespace chrono = std::chrono;
 namespace {
 
 struct WallClock {
+    const chrono::system_clock::time_point utcStartDate;
     uint64_t timeDiffMilliseconds = 0;  // Wraps when it should be negative, and still adds up.
     uint64_t timeMilliseconds = 0;
     uint64_t timeSeconds = 0;
@@ -91,6 +92,7 @@ void UtilsTime::SetTimeSeconds(uint64_t seconds) { State().timeSeconds = seconds
 bool UtilsTime::TimeIsServer() { return State().timeIsServer; }
 void UtilsTime::SetTimeIsServer(bool isServer) { State().timeIsServer = isServer; }
 uint64_t UtilsTime::TimeDiffMilliseconds() { return State().timeDiffMilliseconds; }
+chrono::system_clock::time_point UtilsTime::UtcStartDate() { return State().utcStartDate; }
 
 uint64_t UtilsTime::TimeSecondsOffsetUtc(int32_t day, int32_t hour) {
     if (hour < 0 || hour > 23) throw RangeError("The hour must lie between 0 and 23");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
     static bool TimeIsServer();
     static void SetTimeIsServer(bool isServer);
     static uint64_t TimeDiffMilliseconds();
+    /// The date that the times count from: the Unix epoch, 1970-01-01 00:00:00 UTC.
+    static std::chrono::system_clock::time_point UtcStartDate();
 
     /// Unix seconds of `hour` o'clock UTC, `day` days from today; by default the coming midnight. Throws `RangeError`
     /// for an hour outside 0 to 23 or a moment before 1970.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <date/date.h>
 #include <gtest/gtest.h>
 
 #include "platform/base/scope_exit.h"
@@ -52,6 +53,15 @@ TEST(UtilsTimeTest, ReadsCommonDateTexts) {
     EXPECT_EQ(UtilsTime::ConvertToTimestamp("1970-01-01T00:00:01.5Z", TimestampUnit::Milliseconds), 1500u);
     EXPECT_THROW(UtilsTime::ConvertToTimestamp("1969-12-31T00:00:00Z", TimestampUnit::Seconds), RangeError);
     EXPECT_THROW(UtilsTime::ConvertToTimestamp("2025-01-15", TimestampUnit{2}), ArgumentError);
+}
+
+TEST(UtilsTimeTest, CountsFromItsStartDateTheUnixEpoch) {
+    Mirel::Testing::TestApp app;
+    EXPECT_EQ(UtilsTime::UtcStartDate(), date::sys_days(date::year(1970) / 1 / 1));
+    app.clock->SetUtc(date::sys_days(date::year(2025) / 3 / 9) + std::chrono::milliseconds(1234));
+    UtilsTime::Init();
+    EXPECT_EQ(UtilsTime::UtcStartDate() + std::chrono::milliseconds(UtilsTime::TimeMilliseconds()),
+              app.clock->UtcNow());
 }
 
 }  // namespace
