@@ -43,7 +43,11 @@ public:
 private:
     static const ComponentRegistry::Entry& TypeNamed(std::string_view name, const JsonNode& node) {
         const auto* type = ComponentRegistry::Current().Find(name);
-        if (!type) node.Fail("there is no such type of component");
+        if (!type) {
+            node.Fail(
+                "there is no such type of component; a game adds its own to the ComponentRegistry before it loads "
+                "a template that names them");
+        }
         return *type;
     }
 

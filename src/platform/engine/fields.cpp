@@ -1,6 +1,9 @@
 #include "platform/engine/fields.h"
 
 #include <algorithm>
+#include <ranges>
+
+#include <fmt/ranges.h>
 
 #include "platform/engine/transform.h"
 
@@ -26,7 +29,10 @@ const Field* Fields::Find(std::string_view name) const {
 void Fields::Read(const JsonNode& node, const FieldContext& context) const {
     for (const auto& [name, value] : node.Members()) {
         const Field* field = Find(name);
-        if (!field) value.Fail("the component has no such field");
+        if (!field) {
+            const auto names = _fields | std::views::transform(&Field::Name);
+            value.Fail(fmt::format("the component has no such field; it has {}", fmt::join(names, ", ")));
+        }
         field->Read(value, context);
     }
 }

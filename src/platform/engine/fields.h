@@ -152,7 +152,8 @@ public:
     /// Null when the component has no such field.
     const Field* Find(std::string_view name) const;
 
-    /// Sets the fields that the object `node` names. Throws `DataError` for an unknown name or a bad value.
+    /// Sets the fields that the object `node` names. Throws `DataError` for a bad value, and for an unknown name with
+    /// the names that there are.
     void Read(const JsonNode& node, const FieldContext& context) const;
 
     void CopyFrom(const Fields& original, const CopyMap& copies) const;
