@@ -1,6 +1,6 @@
 # The everyday commands. The build itself is CMake's; see CMakePresets.json.
 
-.PHONY: run sandbox test test-threads test-arm64 soak lint format bench setup setup-arm64 clean
+.PHONY: run sandbox install game test test-threads test-arm64 soak lint format bench setup setup-arm64 clean
 .NOTPARALLEL:
 
 CTEST = ctest --output-on-failure --no-tests=error --parallel $$(nproc)
@@ -12,17 +12,28 @@ SOAK_MINUTES ?= 10
 
 BIN = build/release/bin
 SECRETS = build/sandbox/secrets
+# The runtime as a game gets it, and the sample game built against that as any game is.
+INSTALL = build/install
+GAME = build/game
 
 run: sandbox
 	@tools/run_sandbox.sh $(PORT)
 
-sandbox: configure-release
-	cmake --build build/release
-	$(BIN)/mirel-pack --secrets $(SECRETS) --generate-secrets --assets assets \
+sandbox: game
+	$(INSTALL)/bin/mirel-pack --secrets $(SECRETS) --generate-secrets --assets assets \
 	    --app build/sandbox/app --api-url https://127.0.0.1:$(PORT) --res-url https://127.0.0.1:$(PORT)/content/ \
-	    --content build/sandbox/content --module build/release/lib/libsample_game.so --app-version 1.0.0
+	    --content build/sandbox/content --module $(GAME)/libsample_game.so --app-version 1.0.0
 	$(BIN)/mirel-server --certificate-only --data build/sandbox/server --secret-file $(SECRETS)/api-secret \
 	    --certificate $(SECRETS)/certificate.pem --key $(SECRETS)/certificate-key.pem
+
+install: configure-release
+	cmake --build build/release
+	cmake --install build/release --prefix $(INSTALL)
+
+game: install
+	cmake -S sandbox/game -B $(GAME) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH=$(CURDIR)/$(INSTALL) \
+	    --log-level=WARNING
+	cmake --build $(GAME)
 
 test: configure-test
 	cmake --build build/test

@@ -5,9 +5,9 @@
 #include "framework/ui/ui_manager.h"
 #include "platform/content/component_registry.h"
 #include "platform/content/game_module.h"
-#include "sandbox/game/sample_panel.h"
-#include "sandbox/game/shop.h"
-#include "sandbox/game/test_loop.h"
+#include "sample_panel.h"
+#include "shop.h"
+#include "test_loop.h"
 
 namespace Mirel::Sample {
 

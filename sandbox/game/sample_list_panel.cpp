@@ -1,4 +1,4 @@
-#include "sandbox/game/sample_list_panel.h"
+#include "sample_list_panel.h"
 
 #include "framework/scroll/u_loop_scroll_view.h"
 #include "framework/ui/ui_text.h"

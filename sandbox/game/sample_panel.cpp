@@ -1,10 +1,10 @@
-#include "sandbox/game/sample_panel.h"
+#include "sample_panel.h"
 
 #include "framework/badges/red_dot_hub.h"
 #include "framework/ui/ui_manager.h"
-#include "sandbox/game/sample_list_panel.h"
-#include "sandbox/game/shop.h"
+#include "sample_list_panel.h"
 #include "sdk/core/utils_timer.h"
+#include "shop.h"
 
 namespace Mirel::Sample {
 

@@ -5,7 +5,7 @@
 #include "framework/ui/ui_panel_base.h"
 #include "framework/ui/ui_text.h"
 #include "platform/toolkit/button.h"
-#include "sandbox/game/wallet.h"
+#include "wallet.h"
 
 namespace Mirel::Sample {
 

@@ -1,12 +1,12 @@
-#include "sandbox/game/shop.h"
+#include "shop.h"
 
-#include "sandbox/game/wallet.h"
 #include "sdk/account/passport_hub.h"
 #include "sdk/ads/ad_hub.h"
 #include "sdk/device/utils_device.h"
 #include "sdk/events/events.h"
 #include "sdk/hubs/hubs.h"
 #include "sdk/purchase/purchase_hub.h"
+#include "wallet.h"
 
 namespace Mirel::Sample {
 

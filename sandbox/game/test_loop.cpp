@@ -1,4 +1,4 @@
-#include "sandbox/game/test_loop.h"
+#include "test_loop.h"
 
 #include "platform/base/enum_names.h"
 #include "platform/base/format.h"

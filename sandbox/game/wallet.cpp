@@ -1,4 +1,4 @@
-#include "sandbox/game/wallet.h"
+#include "wallet.h"
 
 #include "sdk/profile/profile_hub.h"
 #include "sdk/records/profile_player_info.h"
