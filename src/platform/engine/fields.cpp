@@ -1,7 +1,6 @@
 #include "platform/engine/fields.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include <fmt/ranges.h>
 
@@ -26,13 +25,16 @@ const Field* Fields::Find(std::string_view name) const {
     return found == _fields.end() ? nullptr : &*found;
 }
 
+std::vector<std::string_view> Fields::Names() const {
+    std::vector<std::string_view> names;
+    for (const Field& field : _fields) names.push_back(field.Name());
+    return names;
+}
+
 void Fields::Read(const JsonNode& node, const FieldContext& context) const {
     for (const auto& [name, value] : node.Members()) {
         const Field* field = Find(name);
-        if (!field) {
-            const auto names = _fields | std::views::transform(&Field::Name);
-            value.Fail(fmt::format("the component has no such field; it has {}", fmt::join(names, ", ")));
-        }
+        if (!field) value.Fail(fmt::format("the component has no such field; it has {}", fmt::join(Names(), ", ")));
         field->Read(value, context);
     }
 }

@@ -152,6 +152,9 @@ public:
     /// Null when the component has no such field.
     const Field* Find(std::string_view name) const;
 
+    /// In the order in which they are listed: "enabled" first, then those of the base classes.
+    std::vector<std::string_view> Names() const;
+
     /// Sets the fields that the object `node` names. Throws `DataError` for a bad value, and for an unknown name with
     /// the names that there are.
     void Read(const JsonNode& node, const FieldContext& context) const;

@@ -1,0 +1,120 @@
+#include <regex>
+
+#include <gmock/gmock.h>
+
+#include "framework/loading/loading_manager.h"
+#include "platform/base/files.h"
+#include "platform/content/component_registry.h"
+#include "platform/engine/fields.h"
+#include "tests/support/sample_game.h"
+#include "tests/support/test_pointer.h"
+#include "tests/support/ui_scene.h"
+#include "tools/packer/pack.h"
+
+// The guide for game programmers shows pieces of the game in docs/example, which the build compiles; here it plays.
+
+namespace Mirel::Testing {
+namespace {
+
+using Platform::ReadFile;
+
+// The code blocks of a document that are in C++, JSON, CMake or a script, each cut where a line "..." leaves out some.
+std::vector<std::string> Excerpts(const std::filesystem::path& document) {
+    static const std::regex block("```(cpp|json|cmake|text)\\n([^]*?)```");
+    const std::string text = ReadFile(document);
+    std::vector<std::string> excerpts;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), block); match != std::sregex_iterator(); ++match) {
+        std::string piece;
+        std::istringstream lines((*match)[2].str());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find_first_not_of(' ') != std::string::npos && line.substr(line.find_first_not_of(' ')) == "...") {
+                excerpts.push_back(std::exchange(piece, ""));
+            } else {
+                piece += line + "\n";
+            }
+        }
+        excerpts.push_back(piece);
+    }
+    return excerpts;
+}
+
+TEST(Guide, ShowsOnlyWhatTheExampleHolds) {
+    std::string example;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "docs/example")) {
+        if (file.is_regular_file() && file.path().extension() != ".wav") example += ReadFile(file.path());
+    }
+    for (const char* document : {"docs/game.md", "README.md"}) {
+        const auto excerpts = Excerpts(SourceFolder() / document);
+        EXPECT_GT(excerpts.size(), 0u) << document;
+        for (const std::string& excerpt : excerpts) {
+            EXPECT_NE(example.find(excerpt), std::string::npos) << document << " shows what docs/example lacks:\n"
+                                                                << excerpt;
+        }
+    }
+}
+
+// The texts between backticks.
+std::vector<std::string> Quoted(const std::string& text) {
+    static const std::regex quoted("`([^`]*)`");
+    std::vector<std::string> found;
+    for (auto match = std::sregex_iterator(text.begin(), text.end(), quoted); match != std::sregex_iterator();
+         ++match) {
+        found.push_back((*match)[1]);
+    }
+    return found;
+}
+
+TEST(Guide, ListsTheFieldsThatComponentsHave) {
+    TestApp app;
+    // | `UIText` | `Text` | `materialName`, ... | `framework/ui/ui_text.h` |
+    static const std::regex row(R"(\| `(\w+)` \| (?:`(\w+)`)? *\| (.*) \| `([\w/]+\.h)` \|)");
+    std::map<std::string, std::vector<std::string>> listed;
+    std::istringstream lines(ReadFile(SourceFolder() / "docs/game.md"));
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch cells;
+        if (!std::regex_match(line, cells, row)) continue;
+        const std::string name = cells[1];
+        std::vector<std::string> fields{"enabled"};
+        if (cells[2].matched) fields = listed.at(cells[2]);
+        for (const std::string& field : Quoted(cells[3])) fields.push_back(field);
+        listed[name] = fields;
+
+        const auto* type = Platform::ComponentRegistry::Current().Find(name);
+        ASSERT_TRUE(type) << name;
+        const auto component = type->factory();
+        const auto names = Platform::Fields(*component).Names();
+        EXPECT_EQ(std::vector<std::string>(names.begin(), names.end()), fields) << name;
+        EXPECT_THAT(ReadFile(SourceFolder() / "src" / cells[4].str()), testing::HasSubstr("class " + name + " "));
+    }
+    EXPECT_GT(listed.size(), 10u);
+}
+
+TEST(Guide, ItsGameBakesSavesAndSells) {
+    TestApp app{TestApp::Start::Stopped};
+    ContentFiles content = Packer::GameAssets(ReadFile(BuildFolder() / "lib/libbakery.so"));
+    content.merge(Packer::ReadAssetFiles(SourceFolder() / "docs/example/assets/content"));
+    app.PublishContent(content);
+    const auto inGame = [] { return FindActive("BakeryPanel") && !Framework::LoadingManager::Instance().IsLoading(); };
+
+    StartApp(app);
+    ASSERT_TRUE(app.RunUntil(inGame));
+    EXPECT_TRUE(FindActive("btn_bake/RedDot/Root"));
+    for (int tap = 0; tap < 10; ++tap) Tap(app, "btn_bake");
+    app.Step();
+    EXPECT_EQ(ShownText("txt_cookies"), "10");
+    EXPECT_EQ(ShownText("UITipsFloat/Content/text"), "10 cookies!");
+    EXPECT_FALSE(FindActive("btn_bake/RedDot/Root"));
+
+    app.RunFor(3.5);
+    EXPECT_EQ(ShownText("txt_time"), "Baking for 3 s");
+    ASSERT_TRUE(app.RunUntil([] { return ShownText("btn_buy/Text") == "Buy 100 for $0.99" && CanHit("btn_buy"); }));
+    Tap(app, "btn_buy");
+    EXPECT_TRUE(app.RunUntil([] { return ShownText("txt_cookies") == "110"; }));
+
+    StartApp(app);
+    ASSERT_TRUE(app.RunUntil(inGame));
+    EXPECT_EQ(ShownText("txt_cookies"), "110");
+}
+
+}  // namespace
+}  // namespace Mirel::Testing
