@@ -15,7 +15,7 @@ namespace Bakery {
 
 using namespace Mirel::Framework;
 
-// Run is called again after every restart, in the same engine, so what must happen once a run is marked here.
+// Run is called again after every restart, in the same engine. What must happen once in a launch is marked here.
 struct Started {
     bool sounds = false;
 };
@@ -32,7 +32,7 @@ void Run(Assembly& /*game*/) {
     StartSounds();
     Shop::Open();
 
-    // After a restart the panel of the last run is still open, showing what may be another save.
+    // After a restart the panel from before may still be open, built on what may be another save.
     UIManager::Instance().Close<BakeryPanel>(UIOperation::Auto);
     UIManager::Instance().Open<BakeryPanel>(UIOperation::Auto);
     LoadingManager::Instance().loadGameCompleted = true;
