@@ -89,6 +89,27 @@ TEST_F(HttpsMsgHubTest, RefusesWhatItCannotSendOneErrorAFrame) {
     EXPECT_EQ(server.Count(), 0);
 }
 
+// Keeps what it is asked to send, and sends nothing.
+class ListeningNetwork final : public HttpsClient {
+public:
+    void Poll() override {}
+    std::vector<HttpsRequest> requests;
+
+private:
+    void Add(std::weak_ptr<HttpsTransfer> transfer) override { requests.push_back(transfer.lock()->Request()); }
+};
+
+TEST_F(HttpsMsgHubTest, PostsOctetsUnderTheAppsOwnAgent) {
+    const auto network = std::make_shared<ListeningNetwork>();
+    app.GetEngine().Provide<HttpsClient>(network);
+    AskForConfig();
+    ASSERT_EQ(network->requests.size(), 1U);
+    const HttpsRequest& request = network->requests[0];
+    EXPECT_EQ(request.method, HttpMethod::Post);
+    EXPECT_EQ(FindHeader(request.headers, "content-type"), "application/octet-stream");
+    EXPECT_EQ(FindHeader(request.headers, "User-Agent"), "Mirel/Google/1.0.0");
+}
+
 TEST_F(HttpsMsgHubTest, AnEnvelopeThatCannotBeBuiltStillEndsInACallback) {
     ProjectConfig::Instance().SetAPISecret("");
     AskForConfig();

@@ -3,7 +3,6 @@
 #include "sandbox/packages/simulated_android.h"
 #include "sdk/codec/utils_player_id.h"
 #include "sdk/core/utils_time.h"
-#include "sdk/device/utils_device.h"
 #include "sdk/device/utils_native.h"
 #include "sdk/services/service_config.h"
 #include "sdk/services/service_facebook.h"
@@ -48,7 +47,7 @@ TEST_F(Services, StartOnceInTheOrderOfTheirRecordsAndReportTheApp) {
                                     R"(ThinkingAnalytics user_set {"app_version":"1.0.0"})",
                                     R"(ThinkingAnalytics user_set {"app_build":100})",
                                     R"(ThinkingAnalytics super_properties {"app_build":100})"));
-    EXPECT_EQ(app.network->UserAgent(), UtilsDevice::GetUserAgent());
+    EXPECT_EQ(app.network->UserAgent(), "Mirel/Google/1.0.0");
     EXPECT_FALSE(Hub().ServiceApple);
 }
 
@@ -172,6 +171,9 @@ TEST_F(Services, APurchaseReachesEveryTrackerAndATestOneAllButFacebook) {
     EXPECT_THAT(Told(), ElementsAre(HasSubstr(R"("af_receipt_id":"")"), HasSubstr("charge_amount_highest"),
                                     HasSubstr("charge_time_last"), HasSubstr("charge_times"),
                                     HasSubstr(R"("is_first_iap":false)"), StartsWith("Firebase event purchase")));
+
+    Hub().TrackPurchase(0, "EUR", "gift", "t3", false, 0, 0, 0, "");
+    EXPECT_THAT(Told("ThinkingAnalytics"), Not(Contains(HasSubstr("charge_amount_highest"))));
 }
 
 TEST_F(Services, SuperPropertiesAreAskedForAnewAndYieldToTheEventsOwn) {
