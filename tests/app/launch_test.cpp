@@ -10,6 +10,7 @@
 #include "platform/device/preferences.h"
 #include "platform/engine/object_search.h"
 #include "platform/toolkit/text.h"
+#include "sandbox/packages/simulated_analytics.h"
 #include "sandbox/packages/simulated_sign_in.h"
 #include "sdk/account/passport_hub.h"
 #include "sdk/codec/utils_player_id.h"
@@ -148,6 +149,21 @@ TEST_F(LaunchTest, ServicesThatDoNotExistAreNotWaitedFor) {
     StartApp(app);
     EXPECT_TRUE(app.RunUntil([&] { return server.Count("SignInRequest") == 1; }, 1));
     EXPECT_TRUE(app.RunUntil(IsInGame));
+}
+
+TEST_F(LaunchTest, TheLoadingTellsTheMarketAndWaitsThreeSecondsAtMostForAttribution) {
+    StartApp(app);
+    app.packages.appsFlyer->silent = true;
+    const auto signingIn = [&] { return server.Count("SignInRequest") == 1; };
+    EXPECT_FALSE(app.RunUntil(signingIn, 3));
+    EXPECT_TRUE(app.RunUntil(signingIn, 0.5));
+    ASSERT_TRUE(app.RunUntil(IsInGame));
+    std::vector<std::string> marketEvents;
+    for (const AnalyticsEntry& entry : TakeAnalytics(app, "AppsFlyer")) {
+        if (entry.call == "event") marketEvents.push_back(entry.ToString());
+    }
+    EXPECT_THAT(marketEvents, ElementsAre("AppsFlyer event af_app_opened", "AppsFlyer event loading_start",
+                                          "AppsFlyer event loading_end"));
 }
 
 TEST_F(LaunchTest, AGameThatCannotBeLoadedSaysSo) {
