@@ -47,6 +47,7 @@ TEST_F(PlayerReports, ASignInSaysWhoThePlayerIs) {
     };
     EXPECT_EQ(Reported(), expected);
 
+    app.Common().ActiveData.RegisterDaysTotal = 9;  // The stored total is never lowered, and is not reported.
     app.RunFor(26, 0.25);
     EXPECT_EQ(Reported(), Texts{R"(user_set {"active_days":1,"register_days":1})"});
 }

@@ -90,12 +90,13 @@ TEST_F(Ads, AWatchedAdIsAnsweredReportedAndReloaded) {
     EXPECT_FALSE(Hub().GetLoadedAd(Rewarded).Info);
 
     const auto entries = TakeAnalytics(app, "ThinkingAnalytics");
-    ExpectHolds(Find(entries, "ad_result"), {{"enter_id", 7},
-                                             {"ad_unit_id", "sandbox-rewarded"},
-                                             {"network_name", "Sandbox Network"},
-                                             {"networkplacement", "sandbox-placement"},
-                                             {"ad_result", 1},
-                                             {"playtimes", 3}});
+    EXPECT_EQ(Find(entries, "ad_result").ToJson(), (Parameters{{"enter_id", 7},
+                                                               {"ad_unit_id", "sandbox-rewarded"},
+                                                               {"network_name", "Sandbox Network"},
+                                                               {"networkplacement", "sandbox-placement"},
+                                                               {"ad_result", 1},
+                                                               {"playtimes", 3}})
+                                                       .ToJson());
     ExpectHolds(Find(entries, "applovin_ad_revenue_impression_level"), {{"revenue", 0.01},
                                                                         {"network_name", "Sandbox Network"},
                                                                         {"networkplacement", "sandbox-placement"},
