@@ -80,6 +80,7 @@ TEST_F(OutsideAccounts, FacebookIsBoundOnceAndUnboundWithoutTheServer) {
     Start();
     ASSERT_TRUE(app.SignIn());
     TakeAnalytics(app);
+    app.Common().FacebookName = "Kept";
     EXPECT_THAT(Bind(&PassportHub::BindFacebook), ElementsAre("true"));
     EXPECT_THAT(Facebook().token->permissions, ElementsAre("public_profile", "email"));
     EXPECT_EQ(app.Server().Players().at(0).facebookId, "fb-player");
@@ -87,7 +88,7 @@ TEST_F(OutsideAccounts, FacebookIsBoundOnceAndUnboundWithoutTheServer) {
         TakeAnalyticsLines(app, "ThinkingAnalytics"),
         testing::IsSupersetOf(
             {R"(ThinkingAnalytics user_set {"facebook_id":"fb-player","facebook_email":"fb-player@facebook.test",)"
-             R"("facebook_name":"Player fb-player"})",
+             R"("facebook_name":"Kept"})",
              "ThinkingAnalytics event LinkFBOk"}));
     EXPECT_THAT(Bind(&PassportHub::BindFacebook), ElementsAre("true"));
     EXPECT_EQ(app.Server().Count("LinkFBRequest"), 1);
@@ -100,6 +101,17 @@ TEST_F(OutsideAccounts, FacebookIsBoundOnceAndUnboundWithoutTheServer) {
     EXPECT_FALSE(Facebook().token);
     EXPECT_FALSE(PassportFacebook::Instance().IsBind());
     EXPECT_EQ(app.Server().Players().at(0).facebookId, "fb-player");
+}
+
+TEST_F(OutsideAccounts, ABindingWhileTheDeviceSignsInIsRefused) {
+    Start();
+    app.network->latencySeconds = 1;
+    app.Account().Login(answer, cancel, "test");
+    EXPECT_THAT(Bind(&PassportHub::BindFacebook), ElementsAre("false"));
+    app.RunFor(4);
+    EXPECT_THAT(Answers(), ElementsAre("true"));
+    EXPECT_EQ(SignIns(), 1);
+    EXPECT_EQ(app.Common().FacebookId.Get(), "");
 }
 
 TEST_F(OutsideAccounts, AppleIsBoundAndSignsInWithItsTokenAndCodeWhichNoLogShows) {

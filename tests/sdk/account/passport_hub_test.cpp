@@ -6,6 +6,7 @@
 #include "sdk/codec/utils_sha256.h"
 #include "sdk/core/utils_time.h"
 #include "sdk/server/https_msg_hub.h"
+#include "sdk/server/utils_app_update.h"
 #include "tests/sdk/profile/player_device.h"
 
 namespace MirelSDK {
@@ -128,6 +129,16 @@ TEST_F(Passport, AnAnswerWithoutTimeOrRegionLeavesBothAlone) {
     EXPECT_FALSE(UtilsTime::TimeIsServer());
 }
 
+TEST_F(Passport, ATokenRefusedWhileASignInIsInFlightLeavesItInFlight) {
+    app.Server().Inject({.request = "SignInRequest", .kind = Fault::Silence});
+    Refuse("LoadConfigRequest", ErrorCode::TokenExpireError);
+    app.Account().Login(nullptr, nullptr, "test");
+    UtilsAppUpdate::SyncAppVersionUpdateInfo();
+    app.StepFrames(10);
+    EXPECT_EQ(app.Server().Count("LoadConfigRequest"), 1);
+    EXPECT_EQ(app.Account().LoginState(), Locked);
+}
+
 TEST_F(Passport, TriesAgainEveryThirtySecondsButOnlyAfterAFirstLoginAndWhileOnline) {
     app.RunFor(40, 0.25);
     EXPECT_EQ(SignIns(), 0);
@@ -146,9 +157,11 @@ TEST_F(Passport, TriesAgainEveryThirtySecondsButOnlyAfterAFirstLoginAndWhileOnli
 TEST_F(Passport, ARefusedAccessTokenIsRefreshedAndARefusedRefreshTokenSignsOut) {
     ASSERT_TRUE(app.SignIn());
     const std::string refreshToken = app.Stored("mirel-d2");
+    const uint64_t installedAt = app.Common().InstalledAt;
     HaveHeartBeatRefused(ErrorCode::TokenExpireError);
     EXPECT_TRUE(app.Account().IsLogin());
     EXPECT_EQ(SignIns(), 2);
+    EXPECT_EQ(app.Common().InstalledAt, installedAt);
     EXPECT_EQ(app.Server().Last<SignInRequest>()->refresh_token(), refreshToken);
     EXPECT_EQ(app.Server().Last<SignInRequest>()->check_secret(), "");
 
