@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/device/preferences.h"
 #include "proto/profile.pb.h"
+#include "sdk/profile/local_profile.h"
 #include "tests/sdk/profile/player_device.h"
 
 namespace MirelSDK::Profile {
@@ -55,18 +57,55 @@ TEST_F(ServerSync, PushesEveryThirtySecondsWhileThereIsANetwork) {
 }
 
 TEST_F(ServerSync, APushWhoseAnswerWasLostIsRecognisedEvenAfterAKill) {
-    app.Server().Inject({.request = PushRequest, .kind = Fault::LoseAnswer});
+    // A store written before there were digests has only the version to go by.
+    for (const bool digestStored : {true, false}) {
+        SCOPED_TRACE(digestStored ? "with its digest" : "without a digest");
+        const uint64_t start = app.Store().LocalVersion();
+        app.Server().Inject({.request = PushRequest, .kind = Fault::LoseAnswer});
+        Play(3);
+        app.Push();
+        EXPECT_EQ(app.StoredVersions(), (Versions{start + 3, start, start + 3}));
+        if (!digestStored) {
+            Preferences::Current().DeleteKey(LocalProfile::MarkedPushKey);
+            Preferences::Current().Flush();
+        }
+
+        app.Restart();
+        Play(2);
+        app.Push();
+        EXPECT_EQ(app.StoredVersions(), (Versions{start + 5, start + 3, start + 3}));
+        app.Push();
+        EXPECT_EQ(app.StoredVersions(), (Versions{start + 5, start + 5, start + 5}));
+        EXPECT_EQ(app.TakeEvents(), Texts{});
+    }
+}
+
+TEST_F(ServerSync, AServerStillAtTheConfirmedVersionGetsTheNextPushAfresh) {
+    // Such an answer says that the push never landed; the sandbox server never gives it.
+    Protocol::UpdateUserDataResponse answer;
+    answer.mutable_user_data()->set_detail_data(OtherDocument);
+    answer.mutable_user_data()->set_remote_version(100);
+    app.Server().Inject({.request = PushRequest,
+                         .kind = Fault::Code,
+                         .code = ErrorCode::DataConflictError,
+                         .response = answer.SerializeAsString()});
     Play(3);
     app.Push();
-    EXPECT_EQ(app.StoredVersions(), (Versions{103, 100, 103}));
-
-    app.Restart();
+    EXPECT_EQ(app.StoredVersions(), (Versions{103, 100, 100}));
     Play(2);
-    app.Push();
-    EXPECT_EQ(app.StoredVersions(), (Versions{105, 103, 103}));
     app.Push();
     EXPECT_EQ(app.StoredVersions(), (Versions{105, 105, 105}));
     EXPECT_EQ(app.TakeEvents(), Texts{});
+}
+
+TEST_F(ServerSync, APushAskedForWhileSignedOutGoesAsSoonAsTheDeviceIsSignedIn) {
+    app.Account().Init();  // A second one signs out.
+    Play(3);
+    app.Push();
+    EXPECT_EQ(app.StoredVersions()[2], 100U);
+    EXPECT_TRUE(app.SignIn());
+    app.StepFrames(6);
+    EXPECT_EQ(OnServer().version, app.Store().LocalVersion());
 }
 
 TEST_F(ServerSync, APushThatArrivesTwiceIsNoConflict) {
@@ -112,6 +151,16 @@ TEST_F(ServerSync, SavingPausesForTheChoiceAndTheDeviceCopyThenOvertakesTheServe
     EXPECT_EQ(app.StoredVersions(), (Versions{121, 120, 120}));
     app.Push();
     EXPECT_EQ(OnServer().version, 121U);
+}
+
+TEST_F(ServerSync, AKeptDeviceCopyThatIsAheadOfTheServersKeepsItsVersion) {
+    PutOnServer({{OtherDocument, 120}});
+    EXPECT_EQ(Fetch(), true);
+    Play(30);
+    app.Store().ResolveProfileConflict(false);
+    EXPECT_EQ(app.StoredVersions(), (Versions{130, 120, 120}));
+    app.Push();
+    EXPECT_EQ(OnServer().version, 130U);
 }
 
 TEST_F(ServerSync, AForcedCopyReplacesEverythingWithoutAsking) {
@@ -179,6 +228,18 @@ TEST_F(ServerSync, ACopyThatTheServerHasLostIsCreatedAgain) {
     EXPECT_EQ(OnServer().version, 101U);
     EXPECT_EQ(Fetch(), true);
     EXPECT_EQ(app.TakeEvents(), (Texts{"EventProfileCreated", "EventProfileFetched"}));
+}
+
+TEST_F(ServerSync, ChangesMadeWhileTheCopyIsCreatedArePushedAfterIt) {
+    PutOnServer(std::nullopt);
+    const int creates = app.Server().Count("CreateUserDataRequest");
+    app.Store().GetOrCreateProfile(nullptr);
+    ASSERT_TRUE(app.RunUntil([&] { return app.Server().Count("CreateUserDataRequest") > creates; }));
+    Play(2);
+    app.StepFrames(6);
+    EXPECT_EQ(OnServer().version, 100U);
+    app.Push();
+    EXPECT_EQ(OnServer().version, 102U);
 }
 
 TEST_F(ServerSync, AnAppThatIsTooOldIsToldToUpdate) {
