@@ -41,6 +41,12 @@ TEST_F(ChangeCounting, OnlyWhatMustNotBeLostJumpsTheTimers) {
     EXPECT_FALSE(After([&] { common.AdWatchedCountTotal->Set("Rewarded", 1); }).syncForce);
     EXPECT_EQ(Counted([&] { common.AdWatchedCountTotal = std::make_shared<ProfileDict<std::string, int32_t>>(); }), 0);
 
+    const auto savedSoon = [](auto& id) { return After([&] { id = "id"; }).syncForce; };
+    EXPECT_TRUE(savedSoon(common.DeviceId));
+    EXPECT_TRUE(savedSoon(common.FacebookId));
+    EXPECT_TRUE(savedSoon(common.AdjustId));
+    EXPECT_TRUE(savedSoon(common.AppsFlyerId));
+
     const ProfileChanges paid = After([&] { common.RevenueUSDCents = 99; });
     EXPECT_TRUE(paid.syncForce && !paid.syncForceRemote);
     const ProfileChanges extended = After([&] { common.Extensions.Remove("absent"); });
