@@ -144,6 +144,17 @@ TEST_F(TimersThreadsTest, ABurstFromOtherThreadsRunsItsLastActionOnce) {
     EXPECT_EQ(fired, "ab");
 }
 
+TEST_F(TimersTest, APostUnderAPendingKeyTakesItsPlaceAndStartsTheDelayAgain) {
+    auto& runner = UtilsMainThreadRunner::Instance();
+    runner.DebounceRun("reload", 2000, Note('x'));
+    app.RunFor(1, 0.1);
+    runner.DebounceRun("reload", 2000, Note('a'));
+    app.RunFor(1.9, 0.1);
+    EXPECT_EQ(fired, "");
+    app.Step(0.1);
+    EXPECT_EQ(fired, "a");
+}
+
 TEST_F(TimersTest, ADebouncedActionThatThrowsDoesNotDiscardTheOthers) {
     auto& runner = UtilsMainThreadRunner::Instance();
     runner.DebounceRun("a", 1, Note('a', [] { throw Error("broken"); }));
