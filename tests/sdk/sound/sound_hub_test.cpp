@@ -56,6 +56,7 @@ TEST_F(Sounds, MusicKeepsItsIdAndEachSwitchTouchesOnlyItsOwnKind) {
     hub.SetMusicOn(true);
     EXPECT_EQ(speaker->Heard(), "click night");
     hub.SetAudioOn(false);
+    EXPECT_EQ(speaker->Heard(), "night");
     hub.SetAudioOn(true);
     Step(60);
     EXPECT_EQ(speaker->Heard(), "night");
