@@ -271,6 +271,24 @@ TEST_F(Purchases, AnOwnedProductIsVerifiedIfItHasAnOrderAndOtherwiseConsumed) {
     EXPECT_EQ(UnconsumedPayments(), 0);
 }
 
+TEST_F(Purchases, APaymentReportedWhileTheServerPreparesTheNextOrderIsDeliveredOnce) {
+    app.onLaunch.Add([&](Engine&) { Store().redeliversAtStart = false; });
+    Open(true);
+    Buy();
+    ASSERT_TRUE(app.RunUntil([&] { return UnconsumedPayments() == 1; }));
+    Reopen(true);
+    ASSERT_EQ(StoredStatus(), "Prepared");
+    app.network->latencySeconds = 1;
+    Buy();
+    Store().Redeliver();  // The payment for the order from before the kill comes while the server prepares another.
+    app.RunFor(5);
+    EXPECT_EQ(TakeResults(), Texts{"launch coins_100 ok gift"});
+    EXPECT_EQ(Balance(), 100);
+    EXPECT_EQ(Store().Transactions().size(), 1U);
+    EXPECT_EQ(UnconsumedPayments(), 0);
+    EXPECT_EQ(StoredOrders(), "{}");
+}
+
 TEST_F(Purchases, ARecoveryAnswersForEachOrderAndThenFinishesOnce) {
     Open();
     StallAt("VerifyOrderRequest", Coins);
