@@ -5,15 +5,23 @@
 #include "app/launch.h"
 #include "app/object_pool.h"
 #include "platform/base/format.h"
+#include "sdk/account/passport_hub.h"
+#include "sdk/assets/resource_hub.h"
 #include "sdk/core/message_dispatch.h"
 #include "sdk/core/timer_hub.h"
 #include "sdk/core/utils_time.h"
 #include "sdk/profile/profile_hub.h"
 #include "sdk/records/level_base_data.h"
+#include "sdk/records/profile_common.h"
+#include "tests/support/sample_game.h"
 #include "tests/support/test_app.h"
+#include "tests/support/test_network.h"
 
 namespace Mirel::App {
 namespace {
+
+using Profile::ProfileCommon;
+using Profile::ProfileHub;
 
 TEST(GameRootTest, RefreshesTheClockBeforeItTicksTheTimers) {
     Testing::TestApp app;
@@ -69,6 +77,63 @@ TEST(GameRootTest, SavesWhatTheListenersWroteOnPauseAndQuitUnlessARestartIsDue) 
         EXPECT_EQ(app.TakeErrors().size(), 1U);
     };
     EXPECT_EQ(levelAfter(MessageCoreType::Application_Pause, 4, pauseWithABrokenListener), 4);
+}
+
+/// The whole app on the sample game, with one more asset in its content.
+struct GameRootInGameTest : testing::Test {
+    static constexpr const char* Lamp = "Assets/Lamp.template";
+
+    GameRootInGameTest() {
+        Testing::ContentFiles content = Testing::SampleContent();
+        content[Lamp] = "{}";
+        app.PublishContent(content);
+    }
+
+    void Play() {
+        Testing::StartApp(app);
+        ASSERT_TRUE(app.RunUntil(Testing::IsInGame));
+    }
+
+    int SignIns() const { return app.network->server->Count("SignInRequest"); }
+
+    Testing::TestApp app{Testing::TestApp::Start::Stopped};
+};
+
+TEST_F(GameRootInGameTest, SweepsTheAssetsOfAnOwnerThatWentWithoutNotice) {
+    struct LastWish final : Component {
+        void OnDestroy() override { ResourceHub::LoadAsset<ObjectTemplate>(Lamp, Owner()); }
+    };
+    Play();
+    SceneObject::Create("Owner")->AddComponent<LastWish>()->Owner()->DestroyNow();
+    EXPECT_EQ(ContentAssets::Current().ReferenceCount(Lamp), 1);
+    app.RunFor(1.1);
+    EXPECT_EQ(ContentAssets::Current().ReferenceCount(Lamp), 0);
+}
+
+TEST_F(GameRootInGameTest, SignsInAgainAfterThirtySecondsOfGameTime) {
+    app.network->server->Inject(
+        {.request = "SignInRequest", .kind = Sandbox::Fault::Code, .code = ErrorCode::SigninDeviceError});
+    Testing::StartApp(app);
+    app.GetEngine().SetTimeScale(2);  // So the thirty seconds are up after fifteen.
+    ASSERT_TRUE(
+        app.RunUntil([&] { return SignIns() == 1 && PassportHub::Instance().LoginState() == LoginState::NoLogin; }));
+    app.RunFor(14, 0.25);
+    EXPECT_EQ(SignIns(), 1);
+    app.RunFor(2, 0.25);
+    EXPECT_EQ(SignIns(), 2);
+    EXPECT_TRUE(PassportHub::Instance().IsLogin());
+}
+
+TEST_F(GameRootInGameTest, TheProfileAndTheAccountWriteTheTimeOfTheFrameTheyRunIn) {
+    Play();
+    const auto& common = *ProfileHub::Instance().GetProfile<ProfileCommon>();
+    ProfileHub::Instance().SetSyncForce(true);
+    app.Step(1);
+    EXPECT_EQ(common.UpdatedAt.Get(), UtilsTime::TimeMilliseconds());
+
+    for (int second = 0; second < 30 && common.ActiveData.ActiveDaysTotal == 0; ++second) app.Step(1);
+    ASSERT_EQ(common.ActiveData.ActiveDaysTotal.Get(), 1U);
+    EXPECT_EQ(common.ActiveData.ActiveTimeLast.Get(), UtilsTime::TimeSeconds());
 }
 
 TEST(ObjectPoolTest, KeepsNoMoreThanItsCapacity) {
