@@ -81,6 +81,11 @@ TEST_F(UIManagerTest, ClosingResumesDownToTheNextPanelThatHangsOthersUp) {
     EXPECT_EQ(Stack(), "aBC");
     Manager().Open<A>(Auto);
     EXPECT_EQ(Stack(), "ABC");
+
+    TakeSteps();
+    Open<D>(HangsUp);
+    EXPECT_THAT(TakeSteps(), ElementsAre("D.OnPostUIAssemble", "D.OnInit", "D.RegisterEvents", "D.OnShow", "C.OnHungUp",
+                                         "B.OnHungUp", "A.OnHungUp"));
 }
 
 TEST_F(UIManagerTest, TheMaskLiesBehindTheHighestMaskedPanelAndTakesItsClicks) {
@@ -103,6 +108,15 @@ TEST_F(UIManagerTest, TheMaskLiesBehindTheHighestMaskedPanelAndTakesItsClicks) {
     c->Close(Auto);
     Tap(app, "A/left");
     EXPECT_EQ(clicksBehind, 1);
+}
+
+TEST_F(UIManagerTest, OnOneLayerTheMaskTakesTheClicksOfTheLaterPanel) {
+    Open<A>(R"({"maskType": "AutoClose"})");
+    Open<B>(R"({"maskType": "AutoClose"})");
+    TapCorner();
+    EXPECT_EQ(Stack(), "A");
+    TapCorner();
+    EXPECT_EQ(Stack(), "");
 }
 
 TEST_F(UIManagerTest, EveryOpeningAndEveryEffectiveClosingIsReportedWithItsReason) {
@@ -248,6 +262,15 @@ TEST_F(UIManagerTest, CloseAllEndsThoughOnePanelRefusesAndAnotherComesBack) {
     At("C.OnHide") = [&] { Open<D>(); };
     Manager().CloseAll();
     EXPECT_EQ(Stack(), "AB");
+}
+
+TEST_F(UIManagerTest, ClosingAllButTheTileLoadingPanelLeavesJustThatOne) {
+    struct UISceneTileLoadingPanel final : ScriptedPanel {};
+    Open<A>();
+    Open<UISceneTileLoadingPanel>();
+    Open<B>();
+    Manager().CloseAllExceptTile();
+    EXPECT_EQ(Stack(), "UISceneTileLoadingPanel");
 }
 
 TEST_F(UIManagerTest, APanelThatCannotOpenLeavesNothingBehind) {
