@@ -1,3 +1,10 @@
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
 #include "framework/animation/animator_controller.h"
 #include "platform/content/built_in_resources.h"
 #include "platform/content/object_template.h"
@@ -13,6 +20,21 @@ using enum UIOperation;
 using testing::ElementsAre;
 using Testing::FindActive;
 using Testing::Tap;
+
+/// Calls `call`, and ends the test program as a failure if it has not returned within `limit`, so that a loop that
+/// does not end fails at once instead of running until the test runner gives up.
+void EndsWithin(std::chrono::seconds limit, const Action& call) {
+    const std::jthread watchdog([limit](const std::stop_token& returned) {
+        std::mutex mutex;
+        std::condition_variable_any wakeUp;
+        std::unique_lock lock(mutex);
+        wakeUp.wait_for(lock, returned, limit, [] { return false; });
+        if (returned.stop_requested()) return;
+        std::fputs(Format("Failure: the call has not ended after {0} seconds\n", limit.count()).c_str(), stderr);
+        std::_Exit(EXIT_FAILURE);
+    });
+    call();
+}
 
 struct UIManagerTest : PanelFixture {
     /// Has the manager's messages take part in the script too.
@@ -260,7 +282,7 @@ TEST_F(UIManagerTest, CloseAllEndsThoughOnePanelRefusesAndAnotherComesBack) {
     Open<C>();
     At("B.OnHide") = [&] { Open<B>(); };
     At("C.OnHide") = [&] { Open<D>(); };
-    Manager().CloseAll();
+    EndsWithin(std::chrono::seconds(10), [] { Manager().CloseAll(); });
     EXPECT_EQ(Stack(), "AB");
 }
 
