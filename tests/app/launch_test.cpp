@@ -34,6 +34,7 @@ using Sandbox::Fault;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr auto NoticeOk = "UINoticePanel/Root/trans_bottom/btn_comfrim";
 constexpr auto NoticeText = "UINoticePanel/Root/trans_content/txt_decs";
@@ -297,15 +298,30 @@ TEST_F(LaunchTest, ACancelledSignInHoldsTheLoadingUntilThePlayerTriesAgain) {
     StartApp(app);
     app.packages.facebook->cancelling = true;
     ASSERT_TRUE(Shows(NoticeOk));
+    float progress = 0;
+    MessageDispatch::Instance().AddEventListener<float>(MessageCoreType::VersionCheckProgress,
+                                                        [&](float value) { progress = value; });
     app.RunFor(5);
     EXPECT_FALSE(IsInGame());
     EXPECT_EQ(server.Count("SignInRequest"), 1);
+    EXPECT_FLOAT_EQ(progress, 0.4f);
 
     app.packages.facebook->cancelling = false;
     Tap(app, NoticeOk);
+    EXPECT_NEAR(progress, 0.21f, 0.01f) << "Back to where the sign-in began";
     ASSERT_TRUE(app.RunUntil(IsInGame, 20));
     EXPECT_EQ(server.Last<Protocol::SignInRequest>()->fb_token(), "fb-player");
     EXPECT_FALSE(FindActive(NoticeOk));
+}
+
+TEST_F(LaunchTest, TheGameStartsUnderTheLoadingPanelForFiveFrames) {
+    StartApp(app);
+    ASSERT_TRUE(Shows("SamplePanel"));
+    app.StepFrames(5);
+    EXPECT_TRUE(FindActive("UILoading"));
+    EXPECT_THAT(LoadingSteps(), Not(Contains("5:2")));
+    ASSERT_TRUE(app.RunUntil(IsInGame));
+    EXPECT_THAT(LoadingSteps(), ElementsAre("5:2"));
 }
 
 TEST_F(LaunchTest, ARestartWithoutItsSceneStartsNothingAndMayBeTriedAgain) {
