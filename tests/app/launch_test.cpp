@@ -196,6 +196,7 @@ TEST_F(LaunchTest, ChoosingTheServerSaveRestartsTheGameOnIt) {
     const auto serverEntry = FindActive("UISelectProfilePanel/trans_content")->GetTransform()->GetChild(0)->Owner();
     serverEntry->SetName("Server");
     EXPECT_EQ(ShownText("Server/down/item_gold/txt_gold"), "77");
+    EXPECT_EQ(ShownText("Server/down/item_diamod/txt_diamod"), "0");
     EXPECT_EQ(ShownText("Server/down/txt_level"), "Level 0");
     Tap(app, "UISelectProfilePanel/btn_content/btn_confirm");
     ASSERT_TRUE(Shows("btn_confirm/img_confirm"));
