@@ -30,8 +30,8 @@ public:
         return std::ranges::any_of(_slots, [&](const auto& slot) { return slot && slot->second == value; });
     }
 
-    /// Throws `ArgumentError` for a key that is missing.
-    const Item& operator[](const TKey& key) const {
+    /// A copy, so that later changes cannot invalidate it. Throws `ArgumentError` for a key that is missing.
+    Item operator[](const TKey& key) const {
         if (const Item* value = Lookup(key)) return *value;
         throw ArgumentError("The key is not in the dictionary");
     }

@@ -22,7 +22,8 @@ public:
     using ProfileContainer::ProfileContainer;
 
     int32_t Count() const { return static_cast<int32_t>(_items.size()); }
-    typename std::vector<Item>::const_reference operator[](int32_t index) const { return _items[Checked(index, 1)]; }
+    /// A copy, so that later changes cannot invalidate it.
+    Item operator[](int32_t index) const { return _items[Checked(index, 1)]; }
     bool Contains(const Item& item) const { return IndexOf(item) >= 0; }
 
     /// The first match; -1, or an empty item, when there is none.

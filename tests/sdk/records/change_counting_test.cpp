@@ -115,6 +115,21 @@ TEST_F(ChangeCounting, ADictionaryKeepsItsOrderThroughRemovals) {
     EXPECT_THROW(dict[3], ArgumentError);
 }
 
+TEST_F(ChangeCounting, WhatAnIndexHandsOutOutlivesTheGrowthOfItsContainer) {
+    ProfileDict<int, std::string> dict;
+    ProfileList<std::string> list;
+    dict.Add(1, "first");
+    list.Add("first");
+    const auto& fromDict = dict[1];
+    const auto& fromList = list[0];
+    for (int key = 2; key < 100; ++key) {
+        dict.Add(key, "later");
+        list.Add("later");
+    }
+    EXPECT_EQ(fromDict, "first");
+    EXPECT_EQ(fromList, "first");
+}
+
 TEST_F(ChangeCounting, ALoopNoticesThatItsContainerWasRearranged) {
     ProfileList<int> list;
     list.AddRange({1, 2});
