@@ -86,7 +86,8 @@ public:
     void WriteTo(DocumentWriter& writer) const {
         writer.BeginObject();
         for (const auto& slot : _slots) {
-            if (!slot || (IsAbsent(slot->second) && writer.OmitsNulls())) continue;
+            // Even a null value is kept, because its key is part of what the game saved.
+            if (!slot) continue;
             if constexpr (std::is_integral_v<TKey>) {
                 writer.FieldName(std::to_string(slot->first));
             } else {
@@ -99,7 +100,7 @@ public:
 
     void ReadFrom(const JsonNode& node) {
         for (const auto& [name, member] : node.Members()) {
-            if (member.IsNull()) continue;
+            if (member.IsNull() && !IsNullable<Item>) continue;
             Item value{};
             ReadValue(member, value);
             if constexpr (std::is_integral_v<TKey>) {

@@ -134,6 +134,19 @@ TEST_F(ProfileDocument, WhatIsAbsentIsLeftOutLocallyAndNullForTheServer) {
     EXPECT_EQ(JsonOf(area), R"({"_areaId":"","_state":0})");
 }
 
+TEST_F(ProfileDocument, ADictionaryKeepsAKeyWhoseValueIsNull) {
+    const auto items = sections.Get<ProfilePlayerInfo>()->ItemDataDic.Get();
+    for (const Nulls nulls : {Nulls::Omit, Nulls::Write}) {
+        items->Set(5, nullptr);
+        const std::string document = sections.ToJson(nulls);
+        EXPECT_NE(document.find(R"("_ItemDataDic":{"5":null})"), std::string::npos) << document;
+        items->Clear();
+        Read(document);
+        EXPECT_EQ(items->Keys(), std::vector{5});
+        EXPECT_EQ((*items)[5], nullptr);
+    }
+}
+
 TEST_F(ProfileDocument, NullMissingAndUnknownMembersChangeNothing) {
     Read(FullDocument);
     const std::string before = sections.ToJson(Nulls::Write);
