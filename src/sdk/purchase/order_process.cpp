@@ -72,8 +72,7 @@ void OrderProcess::Update() {
 }
 
 void OrderProcess::ProcessOrder(const OrderPtr& order, PurchaseAction callback, Action onFinish) {
-    const auto [verification, isNew] = _verifications.try_emplace(
-        order, Verification{.callback = std::move(callback), .revenueCounted = order->Status == Verified});
+    const auto [verification, isNew] = _verifications.try_emplace(order, Verification{.callback = std::move(callback)});
     if (onFinish) verification->second.onFinish.push_back(std::move(onFinish));
     if (isNew) VerifyOrder(order, true);
 }
@@ -91,7 +90,7 @@ void OrderProcess::VerifyOrder(const OrderPtr& order, bool retry) {
         return PostOutcome(order, false);
     }
 
-    // `Verified` stays while it is checked again: it is the only record that the revenue has been counted.
+    // `Verified` stays while it is checked again, so that one refusal does not yet give it up.
     if (order->Status == Prepared) order->Status = BeforeVerified;
     _orders->Save(Step::BeginVerifyOrder);
 
@@ -121,7 +120,7 @@ void OrderProcess::OnVerified(const OrderPtr& order, const VerifyOrderResponse& 
     _orders->SaveWithProfile(Step::VerifyOrder, [&] {
         order->Status = Verified;
         if (!accepted.transaction_id().empty()) order->TransactionId = accepted.transaction_id();
-        if (_verifications.at(order).revenueCounted) return;
+        if (std::exchange(order->RevenueCounted, true)) return;
         UtilsEvent::Send(EventIAPSuccess(ProductOf(*order), std::make_shared<const VerifyOrderResponse>(response)));
     });
     PostOutcome(order, true, accepted.is_test_order());

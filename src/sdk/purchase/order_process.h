@@ -47,7 +47,6 @@ private:
     struct Verification {
         PurchaseAction callback;
         std::vector<Action> onFinish;
-        bool revenueCounted = false;
     };
 
     void VerifyOrder(const OrderPtr& order, bool retry);

@@ -22,7 +22,8 @@ boost::json::object ToJson(const UnfinishedOrder& order) {
             {"Status", static_cast<int>(order.Status)},
             {"Receipt", order.Receipt},
             {"UserData", order.UserData},
-            {"Deleted", order.Deleted}};
+            {"Deleted", order.Deleted},
+            {"RevenueCounted", order.RevenueCounted}};
 }
 
 // The log shows a receipt inside JSON too, where its quotes are escaped.
@@ -45,6 +46,9 @@ std::vector<UnfinishedOrder> ParseOrders(const std::string& text) {
         node.Read("Receipt", order.Receipt);
         node.Read("UserData", order.UserData);
         node.Read("Deleted", order.Deleted);
+        // A table written before the flag was kept shows it in the status.
+        order.RevenueCounted = order.Status == PurchaseStatus::Verified || order.Status == PurchaseStatus::Rewarded;
+        node.Read("RevenueCounted", order.RevenueCounted);
         ConcealReceipt(order.Receipt);
         if (!order.Deleted) orders.push_back(std::move(order));
     }

@@ -14,7 +14,7 @@ namespace MirelSDK {
 enum class PurchaseStatus {
     Prepared,        ///< The server knows the order.
     BeforeVerified,  ///< It is paid, and the server has not yet accepted the receipt.
-    Verified,        ///< The server has accepted it, and the profile counts its revenue.
+    Verified,        ///< The server has accepted it.
     VerifyFailed,    ///< The server has refused it for good.
     Rewarded,        ///< The profile holds its goods.
 };
@@ -29,6 +29,8 @@ struct UnfinishedOrder {
     std::string Receipt;
     std::string UserData;
     bool Deleted = false;
+    /// The profile counts its revenue. Apart from the status, because a refusal may set an accepted order back.
+    bool RevenueCounted = false;
 
     bool IsPaid() const { return !Receipt.empty(); }
 

@@ -72,9 +72,10 @@ TEST_F(Purchases, APurchaseIsPreparedPaidVerifiedDeliveredFinishedAndConsumed) {
     const FacadeLog log;
     Buy();
     RunUntilStatus("Prepared");
-    EXPECT_EQ(StoredOrders(), Format(R"({"coins_100":{"PaymentId":"{0}","ProductId":"coins_100","TransactionId":"",)"
-                                     R"("Status":0,"Receipt":"","UserData":"gift","Deleted":false}}}})",
-                                     Server().Players()[0].orders.at(0).id));
+    EXPECT_EQ(StoredOrders(),
+              Format(R"({"coins_100":{"PaymentId":"{0}","ProductId":"coins_100","TransactionId":"",)"
+                     R"("Status":0,"Receipt":"","UserData":"gift","Deleted":false,"RevenueCounted":false}}}})",
+                     Server().Players()[0].orders.at(0).id));
     const auto prepare = Server().Last<Protocol::PrepareOrderRequest>();
     EXPECT_EQ((Texts{prepare->price(), prepare->local_price(), prepare->currency()}), (Texts{"0.99", "$0.99", "USD"}));
 
@@ -341,6 +342,38 @@ TEST_F(Purchases, AVerifiedOrderSurvivesOneRefusalButNotTwo) {
     }
     EXPECT_EQ(TakeResults(), (Texts{"recovery coins_100 ok", "recovery coins_100 Unknown"}));
     EXPECT_EQ(RevenueCents(), 2 * 99U);
+}
+
+TEST_F(Purchases, ARevenueIsCountedOnceThoughTheOrderLeavesVerifiedWithoutItsGoods) {
+    Open();
+    for (const bool storedBeforeTheFlag : {false, true}) {
+        SCOPED_TRACE(storedBeforeTheFlag);
+        Hub().LaunchPurchase(Coins, "0.99", [](auto&&...) { throw StateError("Not now"); });
+        Settle();
+        ASSERT_EQ(StoredStatus(), "Verified");
+        EXPECT_EQ(app.TakeErrors().size(), 1U);
+        if (storedBeforeTheFlag) {
+            Preferences::Current().SetString("UNFINISHED_ORDERS_DICT_KEY",
+                                             ReplaceAll(StoredOrders(), R"(,"RevenueCounted":true)", ""));
+            Preferences::Current().Flush();
+            Reopen();
+        }
+
+        Answer("VerifyOrderRequest", ErrorCode::OrderVerifyError);
+        Answer("VerifyOrderRequest", ErrorCode::NetworkError);
+        Recover(Listener("refused"));
+        Settle();
+        ASSERT_EQ(StoredStatus(), "BeforeVerified");
+
+        Reopen();
+        Recover(Listener("recovery"));
+        Settle();
+        EXPECT_EQ(TakeResults(), (Texts{"refused coins_100 Unknown", "recovery coins_100 ok"}));
+        const int purchases = storedBeforeTheFlag ? 2 : 1;
+        EXPECT_EQ(Balance(), 100 * purchases);
+        EXPECT_EQ(RevenueCents(), 99U * purchases);
+        EXPECT_EQ(std::ranges::count(TakeReports(), "purchase"), 1);
+    }
 }
 
 TEST_F(Purchases, ACallbackThatRecoversAndThrowsAfterGivingTheGoodsHasDelivered) {
