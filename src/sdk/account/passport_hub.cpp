@@ -137,6 +137,7 @@ void PassportHub::OnLoginSuccess(const SignInResponse& response) {
     const uint64_t expiresAt = UtilsTime::TimeMilliseconds() + response.expire();
     _tokens.Store(response.access_token(), response.refresh_token(), expiresAt);
     _loginResult = std::make_shared<const SignInResponse>(response);
+    ProfileHub::Instance().SignedInAs(response.player_id());
     UpdateStorageAfterLogin(*_profileCommon, response);
     SetLoginState(HasLogin);
     if (response.server_ts() != 0) UtilsTime::SyncServerTime(response.server_ts());

@@ -35,6 +35,11 @@ std::optional<uint64_t> StoredVersion(std::string_view key) {
     }
 }
 
+uint64_t PlayerInDocument() {
+    const auto common = ProfileSections::Current().Find<ProfileCommon>();
+    return common ? common->PlayerId.Get() : 0;
+}
+
 void ReadDocument(const JsonNode& document) {
     ProfileSections::Current().Fill(document);
     if (const auto common = ProfileSections::Current().Find<ProfileCommon>()) {
@@ -74,6 +79,9 @@ void LocalProfile::Load() {
     }
     SetRemoteVer(StoredVersion(RemoteVersionKey).value_or(0));
     SetSyncRemoteVer(StoredVersion(SyncRemoteVersionKey).value_or(0));
+    _versionsPlayer = StoredVersion(VersionsPlayerKey).value_or(0);
+    // A store from before the versions named their player holds those of the player in its document.
+    if (!Preferences::Current().HasKey(VersionsPlayerKey)) _versionsPlayer = PlayerInDocument();
     // Without its own version the document may hold anything, so it counts as not yet pushed.
     _previousLocalVersion = StoredVersion(LocalVersionKey).value_or(std::max(_remoteVer, _syncRemoteVer) + 1);
     ProfileChanges::Current().localVersion = _previousLocalVersion;
@@ -122,6 +130,19 @@ bool LocalProfile::IsMarkedPush(uint64_t version, std::string_view document) con
     const std::string mark = Preferences::Current().GetString(MarkedPushKey);
     // A store written before there were digests has only the version to go by.
     return !mark.starts_with(Format("{0}:", version)) || mark.ends_with(UtilsSha256::ToSHA256(document));
+}
+
+void LocalProfile::FollowPlayer(uint64_t playerId) {
+    if (playerId == _versionsPlayer) return;
+    if (_remoteVer != 0 || _syncRemoteVer != 0) {
+        UtilsLog::L("[profile] Player {0} has signed in: the versions of player {1} are set aside", playerId,
+                    _versionsPlayer);
+    }
+    _versionsPlayer = playerId;
+    Store(VersionsPlayerKey, ToText(playerId));
+    SetRemoteVer(0);
+    SetSyncRemoteVer(0);
+    Preferences::Current().DeleteKey(MarkedPushKey);
 }
 
 }  // namespace MirelSDK::Profile

@@ -17,6 +17,8 @@ public:
     static constexpr std::string_view SyncRemoteVersionKey = "sp-vc";
     /// What the push of that version carried, as a digest.
     static constexpr std::string_view MarkedPushKey = "sp-vc-digest";
+    /// The player whose server copy the versions and the digest describe.
+    static constexpr std::string_view VersionsPlayerKey = "sp-v-player";
     /// Where a stored document that could not be read is kept for support, exactly as it was found.
     static constexpr std::string_view BackupKey = "profile-unreadable";
 
@@ -45,10 +47,17 @@ public:
     void MarkPush(uint64_t version, std::string_view document);
     bool IsMarkedPush(uint64_t version, std::string_view document) const;
 
+    /// Makes the versions those of `playerId`'s server copy. When they were another player's, they start again at 0, as
+    /// on a new device: nothing of this player's copy has been confirmed, so the server shows it before a push could
+    /// take its place.
+    void FollowPlayer(uint64_t playerId);
+    uint64_t VersionsPlayer() const { return _versionsPlayer; }
+
 private:
     uint64_t _previousLocalVersion = 0;
     uint64_t _remoteVer = 0;
     uint64_t _syncRemoteVer = 0;
+    uint64_t _versionsPlayer = 0;
     bool _loaded = false;
 };
 

@@ -77,6 +77,10 @@ public:
     /// The frame step, which `GameRoot` calls.
     void Update(float deltaTime);
 
+    /// What `PassportHub` says after each sign-in. The versions known to this device are one player's: after a sign-in
+    /// as another, that player's server copy is shown before anything is pushed over it, whatever its version.
+    void SignedInAs(uint64_t playerId) { _sync.SignedInAs(playerId); }
+
     /// Compares versions with the server, and creates its copy if it has none. `cb`, which may be empty, gets true when
     /// that worked, even if it found a conflict.
     void GetOrCreateProfile(const Callback<bool>& cb) { _sync.GetOrCreateProfile(cb); }

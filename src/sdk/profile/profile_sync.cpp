@@ -75,18 +75,20 @@ void ProfileSync::UpdateProfile() {
     if (_local.SyncRemoteVer() <= _local.RemoteVer())
         _local.MarkPush(_hub.LocalVersion(), request->user_data().detail_data());
 
-    const auto onResponse = [this](const UpdateUserDataResponse& response) {
+    const uint64_t player = _local.VersionsPlayer();
+    const auto onResponse = [this, player](const UpdateUserDataResponse& response) {
         _syncLock = false;
         const uint64_t confirmed = response.user_data().remote_version();
-        if (confirmed > _local.RemoteVer()) _local.SetRemoteVer(confirmed);
+        if (IsCurrentPlayer(player) && confirmed > _local.RemoteVer()) _local.SetRemoteVer(confirmed);
     };
-    const auto onError = [this](ErrorCode code, const std::string&, const UpdateUserDataResponse& response) {
-        if (code == DataNotExistsError) {
+    const auto onError = [this, player](ErrorCode code, const std::string&, const UpdateUserDataResponse& response) {
+        const bool current = IsCurrentPlayer(player);
+        if (code == DataNotExistsError && current) {
             return CreateProfile([](bool created) { UtilsLog::L("[UpdateProfileRequest]: {0}", created); });
         }
         _syncLock = false;
         if (code == DataClientVersionError) DemandAppUpdate();
-        if (code == DataConflictError) OnConflict(ServerCopyIn(response));
+        if (code == DataConflictError && current) OnConflict(ServerCopyIn(response));
     };
     HttpsMsgHub::Instance().Send<UpdateUserDataResponse>(request, onResponse, onError);
     _local.Save();
@@ -100,9 +102,10 @@ void ProfileSync::CreateProfile(const Callback<bool>& cb) {
     Protocol::CreateUserDataRequest request;
     *request.mutable_user_data() = DeviceCopy();
 
-    const auto onResponse = [this, cb, sent = _hub.LocalVersion()](const CreateUserDataResponse&) {
+    const auto onResponse = [this, cb, sent = _hub.LocalVersion(),
+                             player = _local.VersionsPlayer()](const CreateUserDataResponse&) {
         _syncLock = false;
-        _local.SetRemoteVer(sent);
+        if (IsCurrentPlayer(player)) _local.SetRemoteVer(sent);
         Answer(cb, true);
         UtilsEvent::Send(EventProfileCreated());
     };
@@ -125,11 +128,13 @@ void ProfileSync::GetOrCreateProfile(const Callback<bool>& cb) {
         Answer(cb, true);
         UtilsEvent::Send(EventProfileFetched());
     };
-    const auto onError = [this, cb](ErrorCode code, const std::string&, const GetUserDataResponse& response) {
-        if (code == DataNotExistsError) return CreateProfile(cb);
+    const auto onError = [this, cb, player = _local.VersionsPlayer()](ErrorCode code, const std::string&,
+                                                                      const GetUserDataResponse& response) {
+        const bool current = IsCurrentPlayer(player);
+        if (code == DataNotExistsError && current) return CreateProfile(cb);
         _syncLock = false;
         if (code == DataClientVersionError) DemandAppUpdate();
-        if (code == DataConflictError) OnConflict(ServerCopyIn(response));
+        if (code == DataConflictError && current) OnConflict(ServerCopyIn(response));
         Answer(cb, code == DataConflictError);
     };
     HttpsMsgHub::Instance().Send<GetUserDataResponse>(std::move(request), onResponse, onError);
@@ -170,6 +175,14 @@ void ProfileSync::ResolveProfileConflict(bool useServer) {
     if (!IsProfileConflict()) return;
     const auto server = _hub.InConflictProfile;
     ResolveProfile(*server, useServer, true);
+}
+
+void ProfileSync::SignedInAs(uint64_t playerId) {
+    if (IsCurrentPlayer(playerId)) return;
+    // A choice about the last player's server copy is none about this one's.
+    _inConflict = false;
+    _hub.InConflictProfile = nullptr;
+    _local.FollowPlayer(playerId);
 }
 
 void ProfileSync::ResolveProfile(const UserData& remoteProfile, bool useServer, bool userSelect) {

@@ -26,9 +26,12 @@ public:
     bool IsProfileConflict() const;
     void ResolveProfileConflict(bool useServer);
     void HoldUntilWritten() { _held = true; }
+    void SignedInAs(uint64_t playerId);
 
 private:
     bool IsHeld();
+    /// False for an answer about the copy of a player other than the one signed in since: it tells nothing of theirs.
+    bool IsCurrentPlayer(uint64_t player) const { return player == _local.VersionsPlayer(); }
     using UserData = Protocol::UserData;
 
     void CreateProfile(const Callback<bool>& cb);

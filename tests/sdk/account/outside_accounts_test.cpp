@@ -63,6 +63,40 @@ struct OutsideAccounts : testing::Test {
         app.Account().Init();
     }
 
+    // Answers the id of the player who owns the Facebook account.
+    uint64_t FacebookPlayerOfAnotherDevice() {
+        PlayerDevice other;
+        other.device->facts.uniqueId = "other-device";
+        other.network->server = app.network->server;
+        StartServices(other);
+        other.Account().BindFacebook(answer, cancel);  // Signed out, so this is a sign-in.
+        other.StepFrames(30);
+        EXPECT_THAT(std::exchange(answers, {}), ElementsAre("true"));
+        EXPECT_EQ(app.Server().Count("LinkFBRequest"), 0);
+        return other.Store().PlayerId();
+    }
+
+    static constexpr auto OwnersSave = R"({"ProfilePlayerInfo":{"_Level":7}})";
+    void PutSave(uint64_t player, uint64_t version) {
+        app.Server().EditPlayer(player,
+                                [&](Mirel::Sandbox::Player& edited) { edited.profile = {{OwnersSave, version}}; });
+    }
+    std::string SaveOf(uint64_t player) const {
+        for (const auto& known : app.Server().Players()) {
+            if (known.id == player) return known.profile.value().document;
+        }
+        return "";
+    }
+    // Leaves this device's own player signed in, and agreeing with the server on version 100.
+    void SignInAtVersion100() {
+        Start();
+        ASSERT_TRUE(app.SignIn());
+        app.Store().SetLocalVersion(100);
+        app.Push();
+        ASSERT_EQ(app.StoredVersions(), (PlayerDevice::Versions{100, 100, 100}));
+        app.TakeEvents();
+    }
+
     int SignIns() const { return app.Server().Count("SignInRequest"); }
     SignInRequest LastSignIn() const { return *app.Server().Last<SignInRequest>(); }
     Mirel::Sandbox::SimulatedFacebook& Facebook() const { return *app.packages.facebook; }
@@ -156,17 +190,7 @@ TEST_F(OutsideAccounts, ABindingThatIsCancelledOrRefusedChangesNothing) {
 }
 
 TEST_F(OutsideAccounts, BindingAnotherPlayersAccountSwitchesToThatPlayer) {
-    uint64_t owner = 0;
-    {
-        PlayerDevice other;
-        other.device->facts.uniqueId = "other-device";
-        other.network->server = app.network->server;
-        StartServices(other);
-        other.Account().BindFacebook(answer, cancel);  // Signed out, so this is a sign-in.
-        other.StepFrames(30);
-        owner = other.Store().PlayerId();
-        EXPECT_EQ(app.Server().Count("LinkFBRequest"), 0);
-    }
+    const uint64_t owner = FacebookPlayerOfAnotherDevice();
     Start();
     ASSERT_TRUE(app.SignIn());
     ASSERT_NE(app.Store().PlayerId(), owner);
@@ -174,9 +198,64 @@ TEST_F(OutsideAccounts, BindingAnotherPlayersAccountSwitchesToThatPlayer) {
     app.Account().BindFacebook(answer, cancel);
     ASSERT_TRUE(app.RunUntil([&] { return app.Account().LoginState() == Locked; }));
     EXPECT_FALSE(Preferences::Current().HasKey("mirel-d2"));
-    EXPECT_THAT(Answers(), ElementsAre("true", "true"));
+    EXPECT_THAT(Answers(), ElementsAre("true"));
     EXPECT_EQ(app.Store().PlayerId(), owner);
     EXPECT_EQ(app.Common().FacebookId.Get(), "fb-player");
+}
+
+TEST_F(OutsideAccounts, TheSaveOfThePlayerSwitchedToIsReplacedOnlyByChoiceWhateverItsVersion) {
+    const uint64_t owner = FacebookPlayerOfAnotherDevice();
+    PutSave(owner, 100);
+    SignInAtVersion100();
+
+    EXPECT_THAT(Bind(&PassportHub::BindFacebook), ElementsAre("true"));
+    ASSERT_EQ(app.Store().PlayerId(), owner);
+    for (int run = 0; run < 2; ++run) {  // Nothing of the choice is stored, so the next run asks again.
+        ++app.Player().Level;
+        app.Push();
+        EXPECT_THAT(app.TakeEvents(), Contains("EventProfileConflict"));
+        EXPECT_EQ(SaveOf(owner), OwnersSave);
+        app.Restart();
+    }
+
+    app.Push();
+    app.Store().ResolveProfileConflict(false);
+    app.Push();
+    EXPECT_NE(SaveOf(owner), OwnersSave);
+}
+
+TEST_F(OutsideAccounts, APushAnsweredAfterASwitchConfirmsNothingOfTheNewPlayersSave) {
+    const uint64_t owner = FacebookPlayerOfAnotherDevice();
+    PutSave(owner, 101);
+    SignInAtVersion100();
+    ++app.Player().Level;
+    app.network->latencySeconds = 5;
+    app.Push();  // Its answer comes after the switch.
+
+    app.network->latencySeconds = 0;
+    EXPECT_THAT(Bind(&PassportHub::BindFacebook), ElementsAre("true"));
+    app.RunFor(6);
+    app.Restart();
+    app.Push();
+    EXPECT_EQ(SaveOf(owner), OwnersSave);
+}
+
+TEST_F(OutsideAccounts, AChoiceAboutTheFormerPlayersSaveDecidesNothingAfterASwitch) {
+    const uint64_t owner = FacebookPlayerOfAnotherDevice();
+    PutSave(owner, 120);
+    SignInAtVersion100();
+    // A choice about this device's own player's save is open when the switch comes.
+    PutSave(app.Store().PlayerId(), 120);
+    app.Store().GetOrCreateProfile(nullptr);
+    app.StepFrames(10);
+    ASSERT_TRUE(app.Store().IsProfileConflict());
+
+    app.Server().Inject({.request = "GetUserDataRequest"});
+    EXPECT_THAT(Bind(&PassportHub::BindFacebook), ElementsAre("false"));
+    app.Store().ResolveProfileConflict(false);
+    app.Push();
+    EXPECT_THAT(app.TakeEvents(), Contains("EventProfileConflict"));
+    EXPECT_EQ(SaveOf(owner), OwnersSave);
 }
 
 TEST_F(OutsideAccounts, AProviderWithoutItsServiceAnswersFailure) {
