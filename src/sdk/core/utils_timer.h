@@ -11,7 +11,8 @@ namespace MirelSDK {
 
 /// Calls back from the frame loop, on scaled time, for hubs that are not components. It also hosts their routines.
 ///
-/// Callbacks run in the order of registration. One that throws ends the pass for that frame.
+/// Callbacks run in the order of registration. One that throws has fired all the same, and does not keep the others
+/// from running: the frame step passes on the first error once all that were due have run.
 class UtilsTimer final : public SingletonMono<UtilsTimer> {
 public:
     static constexpr int32_t Forever = std::numeric_limits<int32_t>::max();
@@ -19,8 +20,8 @@ public:
     /// Does nothing: reading `Instance` to call it is what creates the host.
     void Init() {}
 
-    /// Calls `action` every `interval` seconds (0: every frame), `repeatTimes` times, with the larger of the interval
-    /// and the frame time. Answers an action that removes it, and that may be called at any time, any number of times.
+    /// Calls `action` every `interval` seconds (0, less or NaN: every frame), `repeatTimes` times, with the larger of
+    /// the interval and the frame time. Answers an action that removes it, and that may be called at any time, any number of times.
     Action AddDelegate(Callback<float> action, float interval = 0, int32_t repeatTimes = Forever);
 
 protected:

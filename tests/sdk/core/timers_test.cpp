@@ -1,3 +1,4 @@
+#include <limits>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@ namespace MirelSDK {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct TimersTest : testing::Test {
     Action Note(char name, Action then = nullptr) {
@@ -52,6 +54,23 @@ TEST_F(TimersTest, FrameCallbacksFireByIntervalAndCount) {
     remove();
     for (const double dt : {0.0, 0.5, 0.5}) app.Step(dt);
     EXPECT_THAT(counted, ElementsAre(0.03f, 0, 0.5f));
+}
+
+TEST_F(TimersTest, AFrameCallbackThatThrowsCostsNoOtherItsTurn) {
+    UtilsTimer& host = UtilsTimer::Instance();
+    host.AddDelegate([](float) { throw Error("broken once"); }, 0, 1);
+    host.AddDelegate([](float) { throw Error("always broken"); });
+    host.AddDelegate([this](float) { fired += 'a'; }, 0, 3);
+    for (int frame = 0; frame < 4; ++frame) app.Step();
+    EXPECT_EQ(fired, "aaa");
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("broken once"), HasSubstr("always broken"),
+                                              HasSubstr("always broken"), HasSubstr("always broken")));
+}
+
+TEST_F(TimersTest, AFrameCallbackWithoutAnIntervalFiresInEveryFrame) {
+    UtilsTimer::Instance().AddDelegate([this](float) { fired += 'n'; }, std::numeric_limits<float>::quiet_NaN(), 2);
+    for (int frame = 0; frame < 3; ++frame) app.Step();
+    EXPECT_EQ(fired, "nn");
 }
 
 TEST_F(TimersTest, RealTimeTimersIgnoreTheTimeScaleAndDoNotCatchUp) {
