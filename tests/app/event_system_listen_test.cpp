@@ -47,5 +47,18 @@ TEST(EventSystemListen, AClickCancelsTheClicksPendingOnOtherPointers) {
     }
 }
 
+TEST(EventSystemListen, LeavesNoWorkBehindWhenDestroyed) {
+    TestApp app;
+    app.Step();
+    const size_t before = app.GetEngine().EveryFrameCount(FramePhase::InputFilter);
+    for (int filter = 0; filter < 3; ++filter) {
+        const auto object = SceneObject::Create("Filter");
+        object->AddComponent<EventSystemListen>();
+        object->Destroy();
+    }
+    app.StepFrames(2);
+    EXPECT_EQ(app.GetEngine().EveryFrameCount(FramePhase::InputFilter), before);
+}
+
 }  // namespace
 }  // namespace Mirel::App

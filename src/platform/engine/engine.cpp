@@ -84,9 +84,12 @@ void Engine::EveryFrame(FramePhase phase, Action work) {
     if (work) _parts->phases.at(static_cast<size_t>(phase)).push_back(std::move(work));
 }
 
+size_t Engine::EveryFrameCount(FramePhase phase) const { return _parts->phases.at(static_cast<size_t>(phase)).size(); }
+
 void Engine::RunPhase(FramePhase phase) {
-    const auto& work = _parts->phases[static_cast<size_t>(phase)];
+    auto& work = _parts->phases[static_cast<size_t>(phase)];
     for (size_t i = 0; i < work.size(); ++i) Guarded([&] { work[i].CallHeld(); });
+    std::erase_if(work, [](const Action& done) { return !done.IsLive(); });
 }
 
 Scene& Engine::GetScene() { return _parts->scene; }

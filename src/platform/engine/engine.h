@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -89,8 +90,11 @@ public:
     /// Runs one frame.
     void Step();
 
-    /// Has `work` done in that phase of every frame from now on. What it throws is logged.
+    /// Has `work` done in that phase of every frame from now on, or until the object that it is bound to is gone. What
+    /// it throws is logged.
     void EveryFrame(FramePhase phase, Action work);
+    /// How much work that phase has.
+    size_t EveryFrameCount(FramePhase phase) const;
 
     Scene& GetScene();
     const std::shared_ptr<Mailbox>& MainThread() const;
