@@ -90,12 +90,13 @@ std::optional<UIOperation> UIManager::LoadAndList(const Panel& panel, std::any d
 }
 
 void UIManager::Close(UIOperation operation, Panel panel) {
-    if (!panel || panel->State() == UIPanelState::Invalid) return;
+    if (!panel) return;
+    // Before its state is `Show`, an opening panel is still running its first hooks.
     if (const auto opening = std::ranges::find(_opening, panel, &Opening::panel); opening != _opening.end()) {
         if (!opening->closeBy) opening->closeBy = operation;
         return;
     }
-    if (std::erase(_opeList, panel) == 0) return;
+    if (panel->State() == UIPanelState::Invalid || std::erase(_opeList, panel) == 0) return;
 
     const bool canFocus = Has(*panel, &UIInfo::canFocus);
     ResumeOthers(*panel);

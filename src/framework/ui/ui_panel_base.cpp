@@ -54,8 +54,10 @@ void UIPanelBase::Resume() {
     OnResume();
 }
 
+// Not by the state: a panel that is still running its first hooks is `Invalid`, and the manager closes it once it has
+// opened.
 void UIPanelBase::Close(UIOperation operation) {
-    if (_state != UIPanelState::Invalid) UIManager::Instance().Close(operation, Self());
+    if (UIManager::HaveInstance()) UIManager::Instance().Close(operation, Self());
 }
 
 void UIPanelBase::OnClose() {

@@ -15,13 +15,15 @@ namespace Mirel::Framework::PanelTests {
 struct Script {
     static Script& Current() { return Engine::Current().State<Script>(); }
 
-    void Happen(const std::string& step) {
+    void Happen(const std::string& step, UIPanelBase* panel = nullptr) {
         steps.push_back(step);
+        speaker = panel;
         CallOnce(at[step]);
     }
 
     std::vector<std::string> steps;
     std::map<std::string, Action> at;
+    UIPanelBase* speaker = nullptr;  ///< The panel whose hook is running.
 };
 
 class ScriptedPanel : public UIPanelBase {
@@ -29,7 +31,7 @@ public:
     std::string AssetPath() const override { return "Test/" + Name() + ".template"; }
 
 private:
-    void Happen(const char* hook) const { Script::Current().Happen(Name() + "." + hook); }
+    void Happen(const char* hook) { Script::Current().Happen(Name() + "." + hook, this); }
 
     void OnPostUIAssemble() override { Happen("OnPostUIAssemble"); }
     void OnInit() override { Happen("OnInit"); }

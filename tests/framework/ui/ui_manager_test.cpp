@@ -257,13 +257,24 @@ TEST_F(UIManagerTest, HooksAndListenersMayOpenAndClosePanelsAtAnyPoint) {
     }
 }
 
-TEST_F(UIManagerTest, APanelThatClosesItselfFromOnShowOpensAndThenCloses) {
+TEST_F(UIManagerTest, APanelClosedFromAnOpeningHookOpensAndThenCloses) {
     Listen();
-    At("A.OnShow") = [] { Manager().Close<A>(Auto); };
-    Open<A>();
-    EXPECT_EQ(Stack(), "");
-    EXPECT_EQ(Count("open A"), 1);
-    EXPECT_EQ(Count("close A"), 1);
+    const Action closings[] = {[] { Manager().Close<A>(Auto); }, [] { Script::Current().speaker->Close(Auto); }};
+    for (const char* hook : {"OnPostUIAssemble", "OnInit", "RegisterEvents", "OnShow"}) {
+        for (const Action& close : closings) {
+            SCOPED_TRACE(Format("{0}, closing {1}", hook, &close - closings));
+            At(Format("A.{0}", hook)) = close;
+            Open<A>();
+            app.Step();
+            EXPECT_EQ(Stack(), "");
+            EXPECT_FALSE(FindActive("A"));
+            EXPECT_EQ(Count("open A"), 1);
+            EXPECT_EQ(Count("close A"), 1);
+            EXPECT_EQ(Count("A.OnDestroy"), 1);
+            Manager().CloseAll();
+            TakeSteps();
+        }
+    }
 }
 
 TEST_F(UIManagerTest, APanelThatDestroysItselfBeforeItShowsHangsNobodyUp) {
