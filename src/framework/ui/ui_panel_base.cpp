@@ -64,8 +64,9 @@ void UIPanelBase::OnClose() {
     const auto self = Self();
     MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelPreClose, Name());
     _state = UIPanelState::Invalid;
-    UnRegisterEvents();
-    OnHide();
+    // It has left the open list, so nothing could close it again: what these throw must not keep it on the screen.
+    Guarded([this] { UnRegisterEvents(); });
+    Guarded([this] { OnHide(); });
     _closed = true;
     Play(UIAnimationType::Close);
     MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelClose, Name());

@@ -18,6 +18,7 @@ namespace {
 
 using enum UIOperation;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Testing::FindActive;
 using Testing::Tap;
 
@@ -274,6 +275,21 @@ TEST_F(UIManagerTest, APanelClosedFromAnOpeningHookOpensAndThenCloses) {
             Manager().CloseAll();
             TakeSteps();
         }
+    }
+}
+
+TEST_F(UIManagerTest, AClosingHookThatThrowsIsLoggedAndThePanelStillGoes) {
+    Listen();
+    for (const char* hook : {"UnRegisterEvents", "OnHide"}) {
+        SCOPED_TRACE(hook);
+        At(Format("A.{0}", hook)) = [] { throw StateError("stuck"); };
+        Open<A>();
+        EXPECT_NO_THROW(Manager().Close<A>(Auto));
+        app.Step();
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("stuck")));
+        EXPECT_FALSE(FindActive("A"));
+        for (const char* step : {"A.OnHide", "A.OnDestroy", "close A", "focus A"}) EXPECT_EQ(Count(step), 1) << step;
+        TakeSteps();
     }
 }
 
