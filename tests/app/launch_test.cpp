@@ -11,6 +11,7 @@
 #include "platform/engine/object_search.h"
 #include "platform/toolkit/text.h"
 #include "sandbox/packages/simulated_analytics.h"
+#include "sandbox/packages/simulated_android.h"
 #include "sandbox/packages/simulated_sign_in.h"
 #include "sdk/account/passport_hub.h"
 #include "sdk/codec/utils_player_id.h"
@@ -165,6 +166,43 @@ TEST_F(LaunchTest, TheLoadingTellsTheMarketAndWaitsThreeSecondsAtMostForAttribut
     }
     EXPECT_THAT(marketEvents, ElementsAre("AppsFlyer event af_app_opened", "AppsFlyer event loading_start",
                                           "AppsFlyer event loading_end"));
+}
+
+TEST(LaunchFaultsTest, AStartUpStepThatFailsIsPassedOverUnlessTheGameNeedsIt) {
+    const struct {
+        const char* story;
+        void (*fault)(TestApp& app);
+        bool plays;
+    } cases[] = {
+        {"a service configuration that cannot be read", [](TestApp& app) { app.WriteServiceConfig("{"); }, true},
+        {"an analytics package that cannot start", [](TestApp& app) { app.packages.thinkingAnalytics->failing = true; },
+         true},
+        {"a plug-in that cannot tell the advertising id",
+         [](TestApp& app) {
+             app.android->onPluginCall.Add([](std::string_view method) {
+                 if (method == "getGAID") throw JavaError("java.lang.SecurityException");
+             });
+         },
+         true},
+        {"a configuration record that cannot be read",
+         [](TestApp& app) { app.WriteResource("Config/ProjectConfig.json", "{"); }, false},
+    };
+    for (const auto& [story, fault, plays] : cases) {
+        SCOPED_TRACE(story);
+        TestApp app(TestApp::Start::Stopped);
+        app.PublishContent(SampleContent());
+        StartApp(app);
+        fault(app);
+        if (plays) {
+            EXPECT_TRUE(app.RunUntil(IsInGame));
+        } else {
+            ASSERT_TRUE(app.RunUntil([] { return static_cast<bool>(FindActive(NoticeOk)); }));
+            EXPECT_THAT(ShownText(NoticeText), HasSubstr("could not be started"));
+            Tap(app, NoticeOk);
+            EXPECT_TRUE(app.GetEngine().QuitRequested());
+        }
+        EXPECT_FALSE(app.TakeErrors().empty());
+    }
 }
 
 TEST_F(LaunchTest, AGameThatCannotBeLoadedSaysSo) {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/dialogs/ui_notice_panel.h"
+#include "framework/locale/locale_manager.h"
+#include "platform/engine/engine.h"
+
 namespace Mirel::Framework {
 
 void LoaderBase::StartLoading(Component& host) {
@@ -9,8 +13,16 @@ void LoaderBase::StartLoading(Component& host) {
     host.StartRoutine(Run(shared_from_this()));
 }
 
-// The parameter keeps the loader alive for as long as its routine is.
-Routine LoaderBase::Run(std::shared_ptr<LoaderBase> loader) { co_await loader->LoadingCoroutine(); }
+// The parameter keeps the loader alive for as long as its routine is. A routine that ended half-way would leave the
+// loading panel up for good.
+Routine LoaderBase::Run(std::shared_ptr<LoaderBase> loader) {
+    try {
+        co_await loader->LoadingCoroutine();
+    } catch (...) {
+        LogError(DescribeCurrentException());
+        ShowFailure();
+    }
+}
 
 void LoaderBase::FinishLoading() {
     innerProgress = 1;
@@ -27,6 +39,16 @@ NextFrame LoaderBase::Advance(float progress) {
 Routine LoaderBase::FillAndFinish() {
     while (innerProgress < 1) co_await Advance(0.2f);
     FinishLoading();
+}
+
+void LoaderBase::ShowFailure() {
+    UINoticePanel::Open({.title = LoadingText("common_notice"),
+                         .desc = LoadingText("game_loadFailed"),
+                         .closeEnable = false,
+                         .okCb = [] { Engine::Current().RequestQuit(); },
+                         .okText = LoadingText("common_quit"),
+                         .okClose = false,
+                         .loadingWaits = true});
 }
 
 }  // namespace Mirel::Framework

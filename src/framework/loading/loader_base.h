@@ -11,6 +11,9 @@ namespace Mirel::Framework {
 enum class LoaderState { Ready, Loading, Finish };
 
 /// One weighted step of loading, which does its work as a routine. It is kept in a `shared_ptr` and used once.
+///
+/// A loader passes over a failing step that the game can be played without. Whatever else its routine throws is logged,
+/// and the player is told that the game could not be started: the loader never finishes then.
 class LoaderBase : public std::enable_shared_from_this<LoaderBase> {
 public:
     explicit LoaderBase(float weight) : totalWeight(weight) {}
@@ -41,6 +44,9 @@ protected:
 
     /// Runs the bar up to the end over the next few frames, so that it does not jump, and finishes.
     Routine FillAndFinish();
+
+    /// The notice that the game could not be started, which lets the player quit.
+    static void ShowFailure();
 
     float innerProgress = 0;  ///< Anything above 1 counts as 1.
     LoaderState state = LoaderState::Ready;

@@ -1,10 +1,8 @@
 #include "framework/loading/loader_game.h"
 
-#include "framework/dialogs/ui_notice_panel.h"
 #include "framework/loading/hot_update_load.h"
 #include "framework/loading/loading_manager.h"
 #include "framework/loading/ui_loading_bi.h"
-#include "framework/locale/locale_manager.h"
 #include "sdk/core/message_dispatch.h"
 #include "sdk/core/utils_log.h"
 
@@ -32,16 +30,6 @@ void RunGame() {
                                 HotUpdateLoad::AssetPathOf(HotUpdateLoad::GameAssemblyName),
                                 DescribeCurrentException()));
     }
-}
-
-void ShowFailure() {
-    UINoticePanel::Open({.title = LoadingText("common_notice"),
-                         .desc = LoadingText("game_loadFailed"),
-                         .closeEnable = false,
-                         .okCb = [] { Engine::Current().RequestQuit(); },
-                         .okText = LoadingText("common_quit"),
-                         .okClose = false,
-                         .loadingWaits = true});
 }
 
 }  // namespace

@@ -42,13 +42,14 @@ Routine LoaderInit::LoadingCoroutine() {
     Profile::ProfileHub::Instance().Init(Profile::CreateStandardSections());
     co_await Advance(0.01f);
 
-    ServiceHub::Instance().Init();
+    // The game can be played without services, or without purchases and ads, but not without its save.
+    Guarded([] { ServiceHub::Instance().Init(); });
     ServiceHub::Instance().TrackEventMarket("af_app_opened");
     ServiceHub::Instance().TrackEventMarket("loading_start");
     UILoadingBI::Instance()->SetStep(LoadingStep::StartUp);
     co_await Advance(0.01f);
 
-    Hubs::Instance().Init();
+    Guarded([] { Hubs::Instance().Init(); });
     co_await Advance(0.01f);
 
     co_await Until([this] {
@@ -63,7 +64,7 @@ Routine LoaderInit::LoadingCoroutine() {
         return AttributionHasAnswered() || timeElapsed > AttributionWaitSeconds;
     });
 
-    UtilsNative::InitAdId([] { ServiceHub::Instance().InitProperty(); });
+    Guarded([] { UtilsNative::InitAdId([] { ServiceHub::Instance().InitProperty(); }); });
     co_await Advance(0.01f);
 
     BI::Init();

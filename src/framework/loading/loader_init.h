@@ -4,7 +4,8 @@
 
 namespace Mirel::Framework {
 
-/// Starts the SDK, one heavy piece in each frame: the clock, the profile, the services, the hubs and analytics.
+/// Starts the SDK, one heavy piece in each frame: the clock, the profile, the services, the hubs and analytics. The
+/// services, the hubs and the advertising id are passed over when they fail to start, the profile is not.
 class LoaderInit final : public LoaderBase {
 public:
     using LoaderBase::LoaderBase;

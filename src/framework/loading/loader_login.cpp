@@ -13,21 +13,24 @@ Routine LoaderLogin::LoadingCoroutine() {
     UtilsAppUpdate::SyncAppVersionUpdateInfo();
     co_await Advance(0.02f);
 
-    PassportHub::Instance().Init();
+    // Without the account hub the game is played signed out, as after a failed sign-in.
+    loginEnd = !Guarded([] { PassportHub::Instance().Init(); });
     co_await Advance(0.02f);
 
     innerProgress += 0.02f;
     innerProgressOld = innerProgress;
     while (!loginEnd) {
-        if (std::exchange(loginTry, false)) {
-            PassportHub::Instance().Login({this, &LoaderLogin::OnLoginEnd}, {this, &LoaderLogin::OnLoginCancelled},
-                                          "first login");
-        }
+        if (std::exchange(loginTry, false) && !Guarded([this] { Login(); })) OnLoginEnd(false);
         co_await Advance(innerProgress < 1 ? 0.01f : 0);
     }
 
     co_await FillAndFinish();
     UILoadingBI::Instance()->SetStep(LoadingStep::Login);
+}
+
+void LoaderLogin::Login() {
+    PassportHub::Instance().Login({this, &LoaderLogin::OnLoginEnd}, {this, &LoaderLogin::OnLoginCancelled},
+                                  "first login");
 }
 
 void LoaderLogin::OnLoginEnd(bool ok) {

@@ -4,7 +4,8 @@
 
 namespace Mirel::Framework {
 
-/// Signs the player in. Loading goes on when that fails; when the player cancels it, a notice offers another try.
+/// Signs the player in. Loading goes on when that fails, or when the account hub cannot start; when the player cancels
+/// it, a notice offers another try.
 class LoaderLogin final : public LoaderBase {
 public:
     using LoaderBase::LoaderBase;
@@ -13,6 +14,7 @@ protected:
     Routine LoadingCoroutine() override;
 
 private:
+    void Login();
     void OnLoginEnd(bool ok);
     void OnLoginCancelled();
     void TryAgain();
