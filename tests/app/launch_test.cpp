@@ -146,6 +146,26 @@ TEST_F(LaunchTest, AGameMadeForAnotherBuildOfTheAppIsNotPlayedOffline) {
     app.TakeErrors();
 }
 
+TEST_F(LaunchTest, AGameMadeForAnotherBuildIsNotRunUntilOneForThisBuildHasArrived) {
+    ContentFiles content = SampleContent();
+    for (auto& [path, bytes] : content) {
+        if (bytes.starts_with("Mirel metadata image")) bytes.back() ^= 1;
+    }
+    app.PublishContent(content);
+    // The first launch downloads it. The next, as after an update of the app, finds nothing newer.
+    for (int launch = 0; launch < 2; ++launch) {
+        StartApp(app);
+        ASSERT_TRUE(Shows(NoticeText));
+        EXPECT_THAT(ShownText(NoticeText), HasSubstr("could not be started"));
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("no game made for this build")));
+        EXPECT_FALSE(HotUpdateLoad::HotUpdateAss());
+    }
+
+    app.PublishContent(SampleContent());
+    Tap(app, NoticeOk);
+    EXPECT_TRUE(app.RunUntil(IsInGame));
+}
+
 TEST_F(LaunchTest, ServicesThatDoNotExistAreNotWaitedFor) {
     app.WriteServiceConfig("{}");
     StartApp(app);

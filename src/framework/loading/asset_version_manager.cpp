@@ -80,8 +80,14 @@ bool AssetVersionManager::WaitDownloading() {
             PopTry();
             return true;
         case OperationStatus::Succeeded:
-            if (!Force()) return false;
-            FollowDownload();
+            if (Force()) {
+                FollowDownload();
+                return true;
+            }
+            if (HotUpdateLoad::IsGameInstalled()) return false;
+            // The server may still offer what it packed for an earlier build of the app, under the same number.
+            LogError("The content on the device holds no game made for this build of the app");
+            PopTry("common_notice", "game_loadFailed");
             return true;
         case OperationStatus::Idle:
             break;
@@ -134,14 +140,14 @@ void AssetVersionManager::FollowDownload() {
     }
 }
 
-void AssetVersionManager::PopTry() {
+void AssetVersionManager::PopTry(std::string_view title, std::string_view desc) {
     const auto retry = [] {
         State().Waiting = false;
         CheckUpdate();
     };
     State().Waiting = true;
-    UINoticePanel::Open({.title = LoadingText("HotUpdating"),
-                         .desc = LoadingText("HotUpdate_nointernetlanguage"),
+    UINoticePanel::Open({.title = LoadingText(title),
+                         .desc = LoadingText(desc),
                          .cancelEnable = false,
                          .closeEnable = false,
                          .okCb = retry,

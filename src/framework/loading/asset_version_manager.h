@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "sdk/core/prelude.h"
 
@@ -10,7 +11,8 @@ namespace Mirel::Framework {
 ///
 /// A check that is slow or fails is given up on, and the player plays with what is on the device. But once newer
 /// content has been seen, or when there is no game yet, the download is forced: this launch and every later one wait
-/// for it, and a failure asks the player to try again.
+/// for it, and a failure asks the player to try again. So does a check that leaves no game for this build of the app on
+/// the device.
 class AssetVersionManager {
 public:
     /// Starts the check in the background.
@@ -31,7 +33,8 @@ private:
     static void GetDownloadSize();
     static void Download();
     static void FollowDownload();
-    static void PopTry();
+    /// Asks the player to try the check again, with these texts.
+    static void PopTry(std::string_view title = "HotUpdating", std::string_view desc = "HotUpdate_nointernetlanguage");
 };
 
 }  // namespace Mirel::Framework

@@ -64,14 +64,20 @@ Routine HotUpdateLoad::HotUpdate() {
     const std::optional<Names> names = AssembliesToSupplement();
     if (!names) co_return;
 
+    std::string otherBuild;  // An assembly whose image says that the game was made for another build.
     for (const std::string& name : *names) {
         if (const auto image = LoadFileOf(name)) {
-            UtilsLog::L("Supplemented the metadata of {0}: {1}", image->Name(),
-                        GameModule::SupplementMetadata(image->Contents()));
+            const MetadataResult result = GameModule::SupplementMetadata(image->Contents());
+            UtilsLog::L("Supplemented the metadata of {0}: {1}", image->Name(), result);
+            if (result == MetadataResult::OtherBuild && otherBuild.empty()) otherBuild = name;
         } else {
             co_return;
         }
         co_await NextFrame();
+    }
+    // Its native code was linked against another runtime, so mapping it could do anything.
+    if (!otherBuild.empty()) {
+        co_return LogError(Format("The game cannot be loaded: {0} was made for another build of the app", otherBuild));
     }
 
     if (const auto code = LoadFileOf(GameAssemblyName)) {

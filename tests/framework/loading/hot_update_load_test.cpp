@@ -64,11 +64,10 @@ TEST_F(HotUpdateLoadTest, LoadsAModuleThatSharesTheHostsSingletonsAndStartsAfres
     }
 }
 
-TEST_F(HotUpdateLoadTest, ReportsImagesThatAreNotForThisBuildAndGoesOn) {
+TEST_F(HotUpdateLoadTest, ReportsEveryImageButRunsNoGameMadeForAnotherBuild) {
     const Testing::FacadeLog log;
     auto files = Packer::GameAssets(Module());
     files["Assets/Res/Dll/Android/MirelSDK.dll.bytes"] = "junk";
-    files["Assets/Res/Dll/Android/Tweens.dll.bytes"].back() ^= 1;
     app.InstallContent(files);
     App::AotMetadataManifest::Publish();
 
@@ -76,8 +75,18 @@ TEST_F(HotUpdateLoadTest, ReportsImagesThatAreNotForThisBuildAndGoesOn) {
     EXPECT_TRUE(HotUpdateLoad::HotUpdateAss());
     ASSERT_EQ(log.Lines().size(), 10u);
     EXPECT_THAT(log.Lines()[0], HasSubstr("MirelSDK.dll: BadImage"));
-    EXPECT_THAT(log.Lines()[1], HasSubstr("Tweens.dll: OtherBuild"));
-    EXPECT_THAT(log.Lines()[2], HasSubstr(": Ok"));
+    EXPECT_THAT(log.Lines()[1], HasSubstr("Tweens.dll: Ok"));
+
+    files["Assets/Res/Dll/Android/Tweens.dll.bytes"].back() ^= 1;
+    app.InstallContent(files);
+    app.Relaunch();
+    App::AotMetadataManifest::Publish();
+    const Testing::FacadeLog relaunched;
+    EXPECT_EQ(Load(), 10);
+    EXPECT_FALSE(HotUpdateLoad::HotUpdateAss());
+    EXPECT_EQ(relaunched.Lines().size(), 10u);
+    EXPECT_THAT(relaunched.Lines()[1], HasSubstr("Tweens.dll: OtherBuild"));
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("Tweens.dll was made for another build")));
 }
 
 TEST_F(HotUpdateLoadTest, BytesThatAreNoModuleAreRefusedWithAReason) {
