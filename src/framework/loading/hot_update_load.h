@@ -26,8 +26,9 @@ public:
     /// an update of the app. Native code cannot safely be run on one.
     static bool IsGameInstalled();
 
-    /// Supplements the metadata of the app's assemblies, one in each frame, and then loads the game's, unless an image
-    /// says that it was made for another build. When that fails the reason is logged, and the routine ends all the same.
+    /// Supplements the metadata of the app's assemblies, one in each frame, and then loads the game's, unless an
+    /// image says that it was made for another build. When that fails the reason is logged, and the routine ends all
+    /// the same.
     static Routine Load();
     static Routine HotUpdate();
 

@@ -46,7 +46,8 @@ public:
     /// Whether the app depends on this panel right now, so that it stays when a server save clears the screen.
     virtual bool IsEssential() const { return false; }
 
-    /// Asks the manager to close it. Does nothing unless it is open, or opening: then it closes as soon as it has opened.
+    /// Asks the manager to close it. Does nothing unless it is open or opening; one that is opening closes as soon as
+    /// it has opened.
     void Close(UIOperation operation);
 
     /// Ends the panel without waiting for an animation, closing it first if it is open. Acts only once.

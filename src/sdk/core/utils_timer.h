@@ -21,7 +21,8 @@ public:
     void Init() {}
 
     /// Calls `action` every `interval` seconds (0, less or NaN: every frame), `repeatTimes` times, with the larger of
-    /// the interval and the frame time. Answers an action that removes it, and that may be called at any time, any number of times.
+    /// the interval and the frame time. Answers an action that removes it, and that may be called at any time, any
+    /// number of times.
     Action AddDelegate(Callback<float> action, float interval = 0, int32_t repeatTimes = Forever);
 
 protected:

@@ -18,8 +18,8 @@ namespace {
 
 using enum UIOperation;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using Testing::FindActive;
+using testing::HasSubstr;
 using Testing::Tap;
 
 /// Calls `call`, and ends the test program as a failure if it has not returned within `limit`, so that a loop that
