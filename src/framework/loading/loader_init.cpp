@@ -42,14 +42,15 @@ Routine LoaderInit::LoadingCoroutine() {
     Profile::ProfileHub::Instance().Init(Profile::CreateStandardSections());
     co_await Advance(0.01f);
 
-    // The game can be played without services, or without purchases and ads, but not without its save.
+    // The game can be played without the services, but not without its save, or the purchase and ad hubs that it
+    // calls: those failing end in the notice that the game could not be started.
     Guarded([] { ServiceHub::Instance().Init(); });
     ServiceHub::Instance().TrackEventMarket("af_app_opened");
     ServiceHub::Instance().TrackEventMarket("loading_start");
     UILoadingBI::Instance()->SetStep(LoadingStep::StartUp);
     co_await Advance(0.01f);
 
-    Guarded([] { Hubs::Instance().Init(); });
+    Hubs::Instance().Init();
     co_await Advance(0.01f);
 
     co_await Until([this] {
