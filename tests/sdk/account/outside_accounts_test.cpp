@@ -4,6 +4,7 @@
 #include "sandbox/packages/courier.h"
 #include "sandbox/packages/simulated_ad_mediation.h"
 #include "sandbox/packages/simulated_sign_in.h"
+#include "sdk/account/account_tokens.h"
 #include "sdk/account/passport_facebook.h"
 #include "sdk/core/project_config.h"
 #include "sdk/protocol/messages.h"
@@ -256,6 +257,23 @@ TEST_F(OutsideAccounts, AChoiceAboutTheFormerPlayersSaveDecidesNothingAfterASwit
     app.Push();
     EXPECT_THAT(app.TakeEvents(), Contains("EventProfileConflict"));
     EXPECT_EQ(SaveOf(owner), OwnersSave);
+}
+
+TEST_F(OutsideAccounts, AStoreFromBeforeTheVersionsNamedTheirPlayerKeepsThemForThatPlayer) {
+    SignInAtVersion100();
+    const uint64_t player = app.Store().PlayerId();
+    Preferences::Current().DeleteKey("sp-v-player");
+    Preferences::Current().DeleteKey(AccountTokens::AccessTokenKey);  // So that the next login signs in afresh.
+    Preferences::Current().Flush();
+    app.Restart();
+    ASSERT_TRUE(app.SignIn());
+    ASSERT_EQ(SignIns(), 2);
+    ASSERT_EQ(app.Store().PlayerId(), player);
+
+    ++app.Player().Level;
+    app.Push();
+    EXPECT_THAT(app.TakeEvents(), Not(Contains("EventProfileConflict")));
+    EXPECT_EQ(app.StoredVersions()[1], app.Store().LocalVersion());
 }
 
 TEST_F(OutsideAccounts, AProviderWithoutItsServiceAnswersFailure) {
