@@ -1,6 +1,7 @@
 #include "framework/sorting/sorting_layer_runtime.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "sdk/core/utils_log.h"
 
@@ -8,7 +9,10 @@ namespace Mirel::Framework {
 
 int SortingLayerRuntime::CalculateLayer() const {
     const float height = GetTransform()->Position().y + _floorOffset;
-    return ToInteger<int16_t>(static_cast<float>(_initLayer) * STEP_LAYER - height * STEP_UNIT);
+    const float order = static_cast<float>(_initLayer) * STEP_LAYER - height * STEP_UNIT;
+    // Positive infinity takes the most negative order, at the back, where clamping alone would bring it to the front.
+    if (order == std::numeric_limits<float>::infinity()) return std::numeric_limits<int16_t>::min();
+    return ToInteger<int16_t>(order);
 }
 
 void SortingLayerRuntime::UpdatePosition(bool /*force*/) {

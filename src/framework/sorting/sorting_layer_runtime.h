@@ -20,7 +20,8 @@ public:
     static constexpr float STEP_LAYER = 2000;
     static constexpr float STEP_UNIT = 20;
 
-    /// The order for its layer and height, clamped to 16 bits.
+    /// The order for its layer and height, clamped to 16 bits. An order of positive infinity, from a height run off to
+    /// minus infinity, is the lowest of all; a height that is not a number gives 0.
     int CalculateLayer() const;
 
     /// Applies its order, then that of each runtime above it.
