@@ -4,6 +4,8 @@
 
 #include "framework/analytics/bi.h"
 #include "platform/base/numbers.h"
+#include "platform/base/text.h"
+#include "platform/device/preferences.h"
 #include "sdk/core/message_dispatch.h"
 #include "sdk/core/utils_log.h"
 #include "sdk/core/utils_time.h"
@@ -17,6 +19,8 @@ using Profile::ProfileCommon;
 namespace {
 
 constexpr int32_t MilestoneDays[] = {1, 3, 7, 15, 30, 60, 90};
+// Unix milliseconds, as text: when the milestones were last compared on this device, by any run.
+constexpr std::string_view ComparedAtKey = "MilestonesComparedAt";
 constexpr float MillisecondsPerDay = 86'400'000;
 constexpr double MillisecondsPerMinute = 60'000;
 
@@ -31,6 +35,11 @@ std::shared_ptr<ProfileCommon> Common() { return Profile::ProfileSections::Curre
 
 uint64_t DifferenceOrZero(uint64_t later, uint64_t earlier) { return later > earlier ? later - earlier : 0; }
 
+// Absent in stores written before it was kept, and then the login's time has to do.
+uint64_t StoredComparedAt() {
+    return ParseNumber<uint64_t>(Preferences::Current().GetString(ComparedAtKey)).value_or(0);
+}
+
 void OnlineTimeBI() {
     const auto common = Common();
     if (common->InstalledAt == 0) return;
@@ -44,6 +53,7 @@ void OnlineTimeBI() {
     if (daysBefore >= daysNow) return;
 
     Marks().compreTime = now;
+    Preferences::Current().SetString(ComparedAtKey, ToText(now));
     const auto minutes = ToInteger<int32_t>(std::ceil(static_cast<double>(common->OnlineTime) / MillisecondsPerMinute));
     for (const int32_t days : MilestoneDays) {
         if (days < daysBefore || days >= daysNow) continue;
@@ -73,7 +83,9 @@ void BIOnlineTime::Init() {
     }
     OnlineTimeMarks& marks = Marks();
     marks.lastRecordTime = std::max(marks.lastRecordTime, common->LastLoginAt.Get());
-    marks.compreTime = std::max(marks.compreTime, DifferenceOrZero(common->LastLoginAt, common->LastLoginInterval));
+    // The previous run began at the login's time less its interval, and may have reported a day that ended after.
+    marks.compreTime = std::max({marks.compreTime, StoredComparedAt(),
+                                 DifferenceOrZero(common->LastLoginAt, common->LastLoginInterval)});
     OnlineTimeBI();
     SystemBase::Init();
 }

@@ -30,6 +30,10 @@ constexpr uint64_t Day = 86'400'000;
 struct Milestones : testing::Test {
     Milestones() {
         app.WriteServiceConfig(R"({"AppsFlyer": {}, "TA": {}})");
+        StartUp();
+    }
+
+    void StartUp() {
         UtilsTime::Init();
         ProfileHub::Instance().Init(CreateStandardSections());
         ServiceHub::Instance().Init();
@@ -110,6 +114,29 @@ TEST_F(Milestones, TheDaysPassedWhileAwayAreReportedAtTheStartAndANewDayOnce) {
     online.Release();
     online.Init();
     EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), ElementsAre("time_d15"));
+}
+
+TEST_F(Milestones, ADayIsReportedOnceThoughTheNextLaunchFollowsARunThatBeganBeforeIt) {
+    Section().InstalledAt = Now() - Day + 10 * Minute;
+    Section().LastLoginAt = Now();
+    {
+        BIOnlineTime online;
+        online.Init();
+        Play(online, 20 * 60);
+        EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), ElementsAre("time_d1"));
+        online.Release();
+    }
+    ProfileHub::Instance().SaveBeforeLeaving();
+    app.Kill();
+
+    app.clock->Advance(3600);
+    app.Launch();
+    StartUp();
+    ASSERT_LT(Section().LastLoginAt - Section().LastLoginInterval, Section().InstalledAt + Day);
+    BIOnlineTime online;
+    online.Init();
+    Play(online, 120);
+    EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), IsEmpty());
 }
 
 TEST_F(Milestones, OnlineTimeIsCountedOnceThroughRestartsAndAClockThatGoesBack) {
