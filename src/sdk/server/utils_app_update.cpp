@@ -21,12 +21,19 @@ struct UpdateState {
 
 UpdateState& State() { return Engine::Current().State<UpdateState>(); }
 
-// The setting is typed in by hand, so 130 and "130" mean the same, as do true and "True".
+// The setting is typed in by hand, so 130 and "130" mean the same, as do true and "True". A number that cannot be read
+// counts as none, as a word would, so that the check still reports what it has found.
 std::string TextOf(const JsonNode& object, std::string_view name) {
     const auto member = object.Find(name);
     if (!member) return "";
     if (member->IsText()) return ToLower(Trim(member->As<std::string>()));
-    if (member->IsNumber()) return ToText(member->As<double>());
+    if (member->IsNumber()) {
+        try {
+            return ToText(member->As<double>());
+        } catch (const DataError&) {
+            return "";
+        }
+    }
     return member->Value() == true ? "true" : "";
 }
 

@@ -229,7 +229,9 @@ TEST_F(HttpsMsgHubTest, TheAppVersionStatusOnlyRises) {
         {R"({"gg": 120})", {}},
         {R"({"gg": {"build": 100, "force": true}})", {"Newest"}},
         {R"({"gg": {"build": 1e12, "force": true}})", {"Newest"}},
+        {R"({"gg": {"build": 1e999, "force": true}})", {"Newest"}},
         {R"({"gg": {"build": "130", "force": "false"}})", {"Suggested"}},
+        {R"({"gg": {"build": 130, "force": -1e999}})", {"Suggested"}},
         {R"({"gg": {"build": 101, "force": true}})", {"Force"}},
         {R"({"gg": {"build": 101}})", {"Force"}},
     };
