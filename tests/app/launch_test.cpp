@@ -25,6 +25,7 @@
 #include "tests/support/test_network.h"
 #include "tests/support/test_pointer.h"
 #include "tests/support/ui_scene.h"
+#include "tools/packer/release.h"
 
 namespace Mirel::App {
 namespace {
@@ -133,12 +134,17 @@ TEST_F(LaunchTest, AFirstLaunchOfflineOffersToTryAgain) {
     EXPECT_EQ(app.TakeErrors().size(), 2u);
 }
 
-TEST_F(LaunchTest, AGameMadeForAnotherBuildOfTheAppIsNotPlayedOffline) {
+// The sample game as it would have been packed for another build of the app.
+ContentFiles ForAnotherBuild() {
     ContentFiles content = SampleContent();
     for (auto& [path, bytes] : content) {
         if (bytes.starts_with("Mirel metadata image")) bytes.back() ^= 1;
     }
-    app.InstallContent(content);
+    return content;
+}
+
+TEST_F(LaunchTest, AGameMadeForAnotherBuildOfTheAppIsNotPlayedOffline) {
+    app.InstallContent(ForAnotherBuild());
     server.Inject({.times = Fault::Always});
     StartApp(app);
     ASSERT_TRUE(Shows(NoticeText));
@@ -147,11 +153,7 @@ TEST_F(LaunchTest, AGameMadeForAnotherBuildOfTheAppIsNotPlayedOffline) {
 }
 
 TEST_F(LaunchTest, AGameMadeForAnotherBuildIsNotRunUntilOneForThisBuildHasArrived) {
-    ContentFiles content = SampleContent();
-    for (auto& [path, bytes] : content) {
-        if (bytes.starts_with("Mirel metadata image")) bytes.back() ^= 1;
-    }
-    app.PublishContent(content);
+    app.PublishContent(ForAnotherBuild());
     // The first launch downloads it. The next, as after an update of the app, finds nothing newer.
     for (int launch = 0; launch < 2; ++launch) {
         StartApp(app);
@@ -164,6 +166,28 @@ TEST_F(LaunchTest, AGameMadeForAnotherBuildIsNotRunUntilOneForThisBuildHasArrive
     app.PublishContent(SampleContent());
     Tap(app, NoticeOk);
     EXPECT_TRUE(app.RunUntil(IsInGame));
+}
+
+TEST_F(LaunchTest, AfterAnUpdateOfTheAppItsGameIsTakenWhateverTheNumberOfItsRelease) {
+    // The server's release 1, from the fixture, was packed before the device's release 2 for the build it had.
+    app.InstallContent(ForAnotherBuild());
+    StartApp(app);
+    ASSERT_TRUE(app.RunUntil(IsInGame));
+
+    // This time the release for this build was numbered by hand, as the one on the device.
+    app.Kill();
+    app.InstallContent(ForAnotherBuild());
+    Packer::Release(SampleContent(), 3, app.ContentKey())
+        .Publish(Packer::ReleaseFolder(app.ContentFolder(), app.device->facts.appVersion));
+    StartApp(app);
+    ASSERT_TRUE(app.RunUntil(IsInGame));
+
+    // Once the game runs, an older release is refused again.
+    Packer::Release(SampleContent(), 2, app.ContentKey())
+        .Publish(Packer::ReleaseFolder(app.ContentFolder(), app.device->facts.appVersion));
+    StartApp(app);
+    ASSERT_TRUE(app.RunUntil(IsInGame));
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("older than the installed 3")));
 }
 
 TEST_F(LaunchTest, ServicesThatDoNotExistAreNotWaitedFor) {

@@ -57,14 +57,16 @@ void AssetVersionManager::CheckUpdate() {
     state.Interrupted = false;
     state.HasGame = HotUpdateLoad::IsGameInstalled();
 
-    ContentUpdater::Current().CheckVersion([](const VersionCheck& check) {
+    const auto checked = [](const VersionCheck& check) {
         if (!check.Succeeded()) return FailCheck();
         if (check.downloadSize <= 0) return GetDownloadSize();
         SetForce(true);
         if (State().Interrupted) return FailCheck();
         ContentUpdater::Current().DownloadManifest(
             check, [](const ContentOperation& manifest) { manifest.Succeeded() ? GetDownloadSize() : FailCheck(); });
-    });
+    };
+    ContentUpdater::Current().CheckVersion(checked,
+                                           state.HasGame ? InstalledRelease::Usable : InstalledRelease::Unusable);
 }
 
 bool AssetVersionManager::WaitDownloading() {
@@ -85,7 +87,7 @@ bool AssetVersionManager::WaitDownloading() {
                 return true;
             }
             if (HotUpdateLoad::IsGameInstalled()) return false;
-            // The server may still offer what it packed for an earlier build of the app, under the same number.
+            // The server may still offer only what it packed for an earlier build of the app.
             LogError("The content on the device holds no game made for this build of the app");
             PopTry("common_notice", "game_loadFailed");
             return true;

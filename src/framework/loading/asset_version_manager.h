@@ -12,7 +12,7 @@ namespace Mirel::Framework {
 /// A check that is slow or fails is given up on, and the player plays with what is on the device. But once newer
 /// content has been seen, or when there is no game yet, the download is forced: this launch and every later one wait
 /// for it, and a failure asks the player to try again. So does a check that leaves no game for this build of the app on
-/// the device.
+/// the device. While there is none, the server's release is taken whatever its number.
 class AssetVersionManager {
 public:
     /// Starts the check in the background.

@@ -49,9 +49,11 @@ Bytes ContentStore::Read(std::string_view path) {
 
 std::string ContentStore::PathOf(const Bundle& bundle) const { return Folder() / bundle.FileName(); }
 
-void ContentStore::Install(ByteView manifestFile) {
+void ContentStore::Install(ByteView manifestFile, InstalledRelease installed) {
     ContentManifest manifest = ContentManifest::Read(manifestFile, PublicKey());
-    if (manifest.version < Manifest().version) throw DataError("The content manifest is older than the installed one");
+    if (installed == InstalledRelease::Usable && manifest.version < Manifest().version) {
+        throw DataError("The content manifest is older than the installed one");
+    }
     WriteFileAtomically(ManifestPath(), manifestFile);
     _manifest = std::move(manifest);
     DeleteUnusedFiles();

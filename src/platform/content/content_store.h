@@ -8,6 +8,10 @@
 
 namespace Mirel::Platform {
 
+/// Whether the installed release can run on this build of the app. Only one that can is kept from being replaced by a
+/// release with a lower number, which could be an old one served again; one that cannot gives way to any signed release.
+enum class InstalledRelease { Usable, Unusable };
+
 /// The content on the device: the folder "content" of the data folder, with one manifest and the bundles it lists.
 ///
 /// The disk is not trusted. The manifest's signature is checked when it is first needed, and an asset's fingerprint
@@ -26,8 +30,9 @@ public:
     std::string PathOf(const Bundle& bundle) const;
 
     /// Makes a release the installed one in a single step, then deletes the files that it has no use for. Its bundles
-    /// must be in place. Throws, and changes nothing, when the file does not verify, is older or cannot be stored.
-    void Install(ByteView manifestFile);
+    /// must be in place. Throws, and changes nothing, when the file does not verify, cannot be stored, or is older while
+    /// the installed release is usable.
+    void Install(ByteView manifestFile, InstalledRelease installed = InstalledRelease::Usable);
 
     /// Deletes whatever in the folder the installed release has no use for.
     void DeleteUnusedFiles();

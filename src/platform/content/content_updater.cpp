@@ -58,47 +58,54 @@ void ContentUpdater::Initialize(Completed<ContentOperation> completed) {
     Start<ContentOperation>(advance, std::move(completed));
 }
 
-void ContentUpdater::CheckVersion(Completed<VersionCheck> completed) {
-    const auto compare = [](VersionCheck& check, ByteView file) {
+void ContentUpdater::CheckVersion(Completed<VersionCheck> completed, InstalledRelease installed) {
+    const auto compare = [installed](VersionCheck& check, ByteView file) {
         check.offered = ContentVersion::Read(file, ContentStore::PublicKey());
-        const uint64_t installed = ContentStore::Current().Manifest().version;
-        if (check.offered.number < installed) {
+        check.installed = installed;
+        const uint64_t installedNumber = ContentStore::Current().Manifest().version;
+        // A release for this build may have been packed before the unusable one, or numbered as it: it is still the
+        // only one that can run.
+        if (installed == InstalledRelease::Unusable || check.offered.number > installedNumber) {
+            check.downloadSize = static_cast<int64_t>(check.offered.manifestSize);
+        } else if (check.offered.number < installedNumber) {
             throw DataError(Format("The server offers content {0}, which is older than the installed {1}",
-                                   check.offered.number, installed));
+                                   check.offered.number, installedNumber));
         }
-        if (check.offered.number > installed) check.downloadSize = static_cast<int64_t>(check.offered.manifestSize);
     };
-    _newerManifestFile.clear();
+    _newer = {};
     Fetch<VersionCheck>(std::string(ContentVersion::FileName), ContentVersion::MaxFileSize, compare,
                         std::move(completed));
 }
 
 void ContentUpdater::DownloadManifest(const VersionCheck& check, Completed<ContentOperation> completed) {
-    const auto keep = [this, number = check.offered.number](ContentOperation&, ByteView file) {
+    const auto keep = [this, number = check.offered.number, installed = check.installed](ContentOperation&,
+                                                                                         ByteView file) {
         if (ContentManifest::Read(file, ContentStore::PublicKey()).version != number) {
             throw DataError(Format("The manifest of content {0} is that of another release", number));
         }
-        _newerManifestFile = file;
+        _newer = {.manifestFile = Bytes(file), .installed = installed};
     };
     Fetch<ContentOperation>(check.offered.ManifestFileName(), check.offered.manifestSize, keep, std::move(completed));
 }
 
 void ContentUpdater::QuerySize(Completed<SizeQuery> completed) {
-    auto advance = [newer = std::exchange(_newerManifestFile, {}),
-                    audit = std::shared_ptr<BundleAudit>()](SizeQuery& query) mutable {
+    auto advance = [newer = std::exchange(_newer, {}), audit = std::shared_ptr<BundleAudit>()](SizeQuery& query) mutable {
         ContentStore& store = ContentStore::Current();
+        const Bytes& manifestFile = newer.manifestFile;
         if (!audit) {
-            audit = std::make_shared<BundleAudit>(
-                newer.empty() ? store.Manifest().bundles : ContentManifest::Read(newer, store.PublicKey()).bundles);
+            audit = std::make_shared<BundleAudit>(manifestFile.empty()
+                                                      ? store.Manifest().bundles
+                                                      : ContentManifest::Read(manifestFile, store.PublicKey()).bundles);
         }
         if (!audit->Advance()) return false;
 
         query.changed = audit->Lacking();
         for (const Bundle& bundle : query.changed) query.downloadSize += static_cast<int64_t>(bundle.fingerprint.size);
         if (!query.changed.empty()) {
-            query.manifestFile = std::move(newer);
-        } else if (!newer.empty()) {
-            store.Install(newer);
+            query.manifestFile = std::move(newer.manifestFile);
+            query.installed = newer.installed;
+        } else if (!manifestFile.empty()) {
+            store.Install(manifestFile, newer.installed);
         } else {
             store.DeleteUnusedFiles();  // The run that installed this release may have been killed before it could.
         }
@@ -113,10 +120,10 @@ std::shared_ptr<const ContentOperation> ContentUpdater::Download(SizeQuery query
         return RequestFor(bundle.FileName(), bundle.fingerprint.size);
     };
     auto advance = [downloads = std::make_shared<BundleDownloads>(std::move(query.changed), requestFor),
-                    newer = std::move(query.manifestFile)](ContentOperation& operation) {
+                    newer = std::move(query.manifestFile), installed = query.installed](ContentOperation& operation) {
         const bool finished = downloads->Advance();
         operation.progress = downloads->Progress();
-        if (finished && !newer.empty()) ContentStore::Current().Install(newer);
+        if (finished && !newer.empty()) ContentStore::Current().Install(newer, installed);
         return finished;
     };
     return Start<ContentOperation>(std::move(advance), std::move(completed));

@@ -6,6 +6,7 @@
 
 #include "platform/base/delegate.h"
 #include "platform/content/content_manifest.h"
+#include "platform/content/content_store.h"
 
 namespace Mirel::Platform {
 
@@ -23,13 +24,15 @@ struct ContentOperation {
 
 struct VersionCheck : ContentOperation {
     ContentVersion offered;
-    int64_t downloadSize = 0;  ///< Of the manifest, when the server's release is newer; otherwise 0.
+    int64_t downloadSize = 0;  ///< Of the manifest, when the server's release is to be fetched; otherwise 0.
+    InstalledRelease installed = InstalledRelease::Usable;  ///< As the check was told, for the steps after it.
 };
 
 struct SizeQuery : ContentOperation {
     std::vector<Bundle> changed;  ///< New, missing or damaged.
     int64_t downloadSize = 0;
     Bytes manifestFile;  ///< Of the release to install once they are there; empty when it is the installed one.
+    InstalledRelease installed = InstalledRelease::Usable;  ///< Unusable lets that release be older.
 };
 
 /// Brings the content on the device up to the release that the server offers:
@@ -60,8 +63,9 @@ public:
     /// Reads the installed manifest.
     void Initialize(Completed<ContentOperation> completed);
 
-    /// Asks the server for its release. One that is older than the installed one is a failure.
-    void CheckVersion(Completed<VersionCheck> completed);
+    /// Asks the server for its release. One that is newer is to be fetched, and one that is older is a failure. When the
+    /// installed release is unusable, the server's is to be fetched whatever its number.
+    void CheckVersion(Completed<VersionCheck> completed, InstalledRelease installed = InstalledRelease::Usable);
 
     /// Fetches the manifest that a check found, for the next size query to go by.
     void DownloadManifest(const VersionCheck& check, Completed<ContentOperation> completed);
@@ -84,10 +88,16 @@ private:
     HttpsRequest RequestFor(std::string_view file, uint64_t maxSize) const;
     void AdvanceAll();
 
+    /// The release that the next size query goes by, when a check has fetched one.
+    struct Newer {
+        Bytes manifestFile;
+        InstalledRelease installed = InstalledRelease::Usable;
+    };
+
     std::string _baseUrl;
     Delegate<std::string(std::string_view)> _addressHook;
     bool _logging = true;
-    Bytes _newerManifestFile;
+    Newer _newer;
     std::vector<Delegate<bool()>> _running;
 };
 
