@@ -84,8 +84,8 @@ void BIOnlineTime::Init() {
     OnlineTimeMarks& marks = Marks();
     marks.lastRecordTime = std::max(marks.lastRecordTime, common->LastLoginAt.Get());
     // The previous run began at the login's time less its interval, and may have reported a day that ended after.
-    marks.compreTime = std::max({marks.compreTime, StoredComparedAt(),
-                                 DifferenceOrZero(common->LastLoginAt, common->LastLoginInterval)});
+    marks.compreTime = std::max(
+        {marks.compreTime, StoredComparedAt(), DifferenceOrZero(common->LastLoginAt, common->LastLoginInterval)});
     OnlineTimeBI();
     SystemBase::Init();
 }

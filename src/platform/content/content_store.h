@@ -8,8 +8,8 @@
 
 namespace Mirel::Platform {
 
-/// Whether the installed release can run on this build of the app. Only one that can is kept from being replaced by a
-/// release with a lower number, which could be an old one served again; one that cannot gives way to any signed release.
+/// Whether the installed release can run on this build of the app. A usable one is never replaced by a lower-numbered
+/// release, which could be an old one served again; an unusable one gives way to any signed release.
 enum class InstalledRelease { Usable, Unusable };
 
 /// The content on the device: the folder "content" of the data folder, with one manifest and the bundles it lists.
@@ -30,8 +30,8 @@ public:
     std::string PathOf(const Bundle& bundle) const;
 
     /// Makes a release the installed one in a single step, then deletes the files that it has no use for. Its bundles
-    /// must be in place. Throws, and changes nothing, when the file does not verify, cannot be stored, or is older while
-    /// the installed release is usable.
+    /// must be in place. Throws, and changes nothing, when the file does not verify, cannot be stored, or is older
+    /// while the installed release is usable.
     void Install(ByteView manifestFile, InstalledRelease installed = InstalledRelease::Usable);
 
     /// Deletes whatever in the folder the installed release has no use for.

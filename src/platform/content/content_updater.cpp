@@ -89,7 +89,8 @@ void ContentUpdater::DownloadManifest(const VersionCheck& check, Completed<Conte
 }
 
 void ContentUpdater::QuerySize(Completed<SizeQuery> completed) {
-    auto advance = [newer = std::exchange(_newer, {}), audit = std::shared_ptr<BundleAudit>()](SizeQuery& query) mutable {
+    auto advance = [newer = std::exchange(_newer, {}),
+                    audit = std::shared_ptr<BundleAudit>()](SizeQuery& query) mutable {
         ContentStore& store = ContentStore::Current();
         const Bytes& manifestFile = newer.manifestFile;
         if (!audit) {

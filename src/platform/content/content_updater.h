@@ -63,8 +63,8 @@ public:
     /// Reads the installed manifest.
     void Initialize(Completed<ContentOperation> completed);
 
-    /// Asks the server for its release. One that is newer is to be fetched, and one that is older is a failure. When the
-    /// installed release is unusable, the server's is to be fetched whatever its number.
+    /// Asks the server for its release. One that is newer is to be fetched, and one that is older is a failure. When
+    /// the installed release is unusable, the server's is to be fetched whatever its number.
     void CheckVersion(Completed<VersionCheck> completed, InstalledRelease installed = InstalledRelease::Usable);
 
     /// Fetches the manifest that a check found, for the next size query to go by.

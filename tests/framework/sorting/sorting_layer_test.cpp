@@ -26,8 +26,8 @@ struct DepthSorting : testing::Test {
 
 TEST_F(DepthSorting, TheOrderFollowsTheHeightAndIsClamped) {
     constexpr float Infinity = std::numeric_limits<float>::infinity();
-    const std::pair<float, int> cases[] = {{0, 2000},          {10, 1800},     {-10, 2200},    {100.09f, -1},
-                                           {1700, -32000},     {1800, -32768}, {-1e9f, 32767}, {Infinity, -32768},
+    const std::pair<float, int> cases[] = {{0, 2000},           {10, 1800},     {-10, 2200},    {100.09f, -1},
+                                           {1700, -32000},      {1800, -32768}, {-1e9f, 32767}, {Infinity, -32768},
                                            {-Infinity, -32768}, {NAN, 0}};
     for (const auto& [height, order] : cases) EXPECT_EQ(At("Tree", height)->CalculateLayer(), order) << height;
 }
