@@ -169,6 +169,10 @@ TEST_F(LaunchTest, AGameMadeForAnotherBuildIsNotRunUntilOneForThisBuildHasArrive
 }
 
 TEST_F(LaunchTest, AfterAnUpdateOfTheAppItsGameIsTakenWhateverTheNumberOfItsRelease) {
+    const auto offerThisBuildsGameAs = [&](uint64_t release) {
+        Packer::Release(SampleContent(), release, app.ContentKey())
+            .Publish(Packer::ReleaseFolder(app.ContentFolder(), app.device->facts.appVersion));
+    };
     // The server's release 1, from the fixture, was packed before the device's release 2 for the build it had.
     app.InstallContent(ForAnotherBuild());
     StartApp(app);
@@ -177,14 +181,12 @@ TEST_F(LaunchTest, AfterAnUpdateOfTheAppItsGameIsTakenWhateverTheNumberOfItsRele
     // This time the release for this build was numbered by hand, as the one on the device.
     app.Kill();
     app.InstallContent(ForAnotherBuild());
-    Packer::Release(SampleContent(), 3, app.ContentKey())
-        .Publish(Packer::ReleaseFolder(app.ContentFolder(), app.device->facts.appVersion));
+    offerThisBuildsGameAs(3);
     StartApp(app);
     ASSERT_TRUE(app.RunUntil(IsInGame));
 
     // Once the game runs, an older release is refused again.
-    Packer::Release(SampleContent(), 2, app.ContentKey())
-        .Publish(Packer::ReleaseFolder(app.ContentFolder(), app.device->facts.appVersion));
+    offerThisBuildsGameAs(2);
     StartApp(app);
     ASSERT_TRUE(app.RunUntil(IsInGame));
     EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("older than the installed 3")));
