@@ -80,8 +80,12 @@ void LocalProfile::Load() {
     SetRemoteVer(StoredVersion(RemoteVersionKey).value_or(0));
     SetSyncRemoteVer(StoredVersion(SyncRemoteVersionKey).value_or(0));
     _versionsPlayer = StoredVersion(VersionsPlayerKey).value_or(0);
-    // A store from before the versions named their player holds those of the player in its document.
-    if (!Preferences::Current().HasKey(VersionsPlayerKey)) _versionsPlayer = PlayerInDocument();
+    // A store from before the versions named their player holds those of the player in its document. That is written
+    // down at once, because the document may name another player later, or none.
+    if (!Preferences::Current().HasKey(VersionsPlayerKey)) {
+        _versionsPlayer = PlayerInDocument();
+        Store(VersionsPlayerKey, ToText(_versionsPlayer));
+    }
     // Without its own version the document may hold anything, so it counts as not yet pushed.
     _previousLocalVersion = StoredVersion(LocalVersionKey).value_or(std::max(_remoteVer, _syncRemoteVer) + 1);
     ProfileChanges::Current().localVersion = _previousLocalVersion;

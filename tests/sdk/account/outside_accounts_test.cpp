@@ -276,6 +276,50 @@ TEST_F(OutsideAccounts, AStoreFromBeforeTheVersionsNamedTheirPlayerKeepsThemForT
     EXPECT_EQ(app.StoredVersions()[1], app.Store().LocalVersion());
 }
 
+// A store from before the versions named their player, whose document then comes to name another player or none.
+// The next sign-in of the same player must find its versions still agreeing with the server.
+struct OldStore : OutsideAccounts {
+    void ExpectVersionsKeptThrough(const Callback<uint64_t>& rewriteDocument) {
+        SignInAtVersion100();
+        const uint64_t player = app.Store().PlayerId();
+        Preferences::Current().DeleteKey("sp-v-player");
+        RestartSignedOut();
+        ASSERT_TRUE(app.SignIn());
+
+        rewriteDocument(player);
+        RestartSignedOut();
+        ASSERT_TRUE(app.SignIn());
+        ++app.Player().Level;
+        app.Push();
+        EXPECT_THAT(app.TakeEvents(), Not(Contains("EventProfileConflict")));
+        EXPECT_EQ(app.StoredVersions()[1], app.Store().LocalVersion());
+    }
+
+    void RestartSignedOut() {
+        Preferences::Current().DeleteKey(AccountTokens::AccessTokenKey);  // So that the next login signs in afresh.
+        Preferences::Current().Flush();
+        app.Restart();
+    }
+};
+
+TEST_F(OldStore, KeepsItsVersionsAfterACopyFromAnotherAccountIsTaken) {
+    ExpectVersionsKeptThrough([this](uint64_t player) {
+        const std::string restored = R"({"ProfileCommon":{"baseData":{"playerId":555}},"ProfilePlayerInfo":{"_Level":7}})";
+        app.Server().EditPlayer(player, [&](Mirel::Sandbox::Player& edited) { edited.profile = {{restored, 120}}; });
+        app.Store().GetOrCreateProfile(nullptr);
+        app.StepFrames(10);
+        app.Store().ResolveProfileConflict(true);
+        EXPECT_EQ(app.Store().PlayerId(), 555U);
+    });
+}
+
+TEST_F(OldStore, KeepsItsVersionsAfterAFullReset) {
+    ExpectVersionsKeptThrough([this](uint64_t) {
+        app.Store().Clear(true);
+        app.Store().SaveToLocal(true);
+    });
+}
+
 TEST_F(OutsideAccounts, AProviderWithoutItsServiceAnswersFailure) {
     ASSERT_TRUE(app.SignIn());
     Preferences::Current().SetInt(PassportFacebook::TokenKeyReAuth, 1);
