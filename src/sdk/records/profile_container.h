@@ -25,7 +25,7 @@ public:
 protected:
     ~ProfileContainer() = default;
 
-    /// Hands out copies, and throws `StateError` once entries have been added, removed or moved under it.
+    /// Hands out constant copies, and throws `StateError` once entries have been added, removed or moved under it.
     template <class Container, class Value>
     class Cursor {
     public:
@@ -37,7 +37,7 @@ protected:
         Cursor(const Container& container, size_t slot)
             : _container(&container), _slot(container.FirstSlotFrom(slot)), _layout(container._layout) {}
 
-        Value operator*() const { return Checked().ValueIn(_slot); }
+        const Value operator*() const { return Checked().ValueIn(_slot); }
         Cursor& operator++() {
             _slot = Checked().FirstSlotFrom(_slot + 1);
             return *this;

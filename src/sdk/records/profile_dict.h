@@ -15,6 +15,8 @@ namespace MirelSDK::Profile {
 /// A dictionary inside a saved record, keyed by an integer or a text and enumerated in the order of insertion.
 ///
 /// Every operation that may change it counts one change, even when it finds nothing to do; only `Set` compares first.
+/// Reads hand out constant copies, so that `dict[key] = value`, which could only change a copy, does not compile:
+/// `Set` is the store.
 template <class TKey, class TValue>
 class ProfileDict final : public ProfileContainer {
 public:
@@ -31,7 +33,7 @@ public:
     }
 
     /// A copy, so that later changes cannot invalidate it. Throws `ArgumentError` for a key that is missing.
-    Item operator[](const TKey& key) const {
+    const Item operator[](const TKey& key) const {
         if (const Item* value = Lookup(key)) return *value;
         throw ArgumentError("The key is not in the dictionary");
     }
@@ -43,7 +45,7 @@ public:
     }
 
     /// 0, the empty text or null for a key that is missing.
-    Item GetValueOrDefault(const TKey& key) const {
+    const Item GetValueOrDefault(const TKey& key) const {
         const Item* found = Lookup(key);
         return found ? *found : Item{};
     }

@@ -11,7 +11,9 @@
 namespace MirelSDK::Profile {
 
 /// A list inside a saved record. Every operation that may change it counts one change, even when it finds nothing to
-/// do; only `Set` compares first. A bad index throws `RangeError`, and then nothing is changed or counted.
+/// do; only `Set` compares first. A bad index throws `RangeError`, and then nothing is changed or counted. Reads hand
+/// out constant copies, so that `list[index] = item`, which could only change a copy, does not compile: `Set` is the
+/// store.
 template <class TValue>
 class ProfileList final : public ProfileContainer {
 public:
@@ -23,7 +25,7 @@ public:
 
     int32_t Count() const { return static_cast<int32_t>(_items.size()); }
     /// A copy, so that later changes cannot invalidate it.
-    Item operator[](int32_t index) const { return _items[Checked(index, 1)]; }
+    const Item operator[](int32_t index) const { return _items[Checked(index, 1)]; }
     bool Contains(const Item& item) const { return IndexOf(item) >= 0; }
 
     /// The first match; -1, or an empty item, when there is none.
@@ -31,7 +33,7 @@ public:
         const auto found = std::find(_items.begin(), _items.end(), item);
         return found == _items.end() ? -1 : static_cast<int32_t>(found - _items.begin());
     }
-    Item Find(const Predicate& match) const {
+    const Item Find(const Predicate& match) const {
         for (const Item& item : *this) {
             if (match(item)) return item;
         }
