@@ -41,8 +41,19 @@ void SimulatedStore::Redeliver() {
     Later([this] {
         for (const Transaction& transaction : _transactions) {
             const auto sold = std::ranges::find(_definitions, transaction.productId, &ProductDefinition::id);
-            if (!transaction.confirmed && sold != _definitions.end()) ReportPaid(*sold);
+            if (!transaction.confirmed && sold != _definitions.end()) ReportPaid(Describe(*sold));
         }
+    });
+}
+
+void SimulatedStore::ReportAgain(const Transaction& transaction) {
+    Later([this, transaction] {
+        const auto sold = std::ranges::find(_definitions, transaction.productId, &ProductDefinition::id);
+        if (sold == _definitions.end()) return;
+        const auto product = std::make_shared<Product>(*Describe(*sold));
+        product->receipt = ReceiptOf(transaction);
+        product->transactionID = transaction.id;
+        ReportPaid(product);
     });
 }
 
@@ -71,18 +82,26 @@ void SimulatedStore::InitiatePurchase(const Product& product) {
         const ProductPtr now = Describe(definition);
         if (!now->availableToPurchase) return ReportFailure(definition, PurchaseFailureReason::ProductUnavailable);
         if (now->HasReceipt()) return ReportFailure(definition, PurchaseFailureReason::DuplicateTransaction);
-        cancelled ? ReportFailure(definition, PurchaseFailureReason::UserCancelled) : Pay(definition);
+        if (cancelled) return ReportFailure(definition, PurchaseFailureReason::UserCancelled);
+        if (!sheetsWait) return Pay(definition);
+        _waitingSheet = definition;
+    });
+}
+
+void SimulatedStore::PayOnSheet() {
+    Later([this] {
+        if (const auto definition = std::exchange(_waitingSheet, std::nullopt)) Pay(*definition);
     });
 }
 
 void SimulatedStore::Pay(const ProductDefinition& definition) {
     _transactions.push_back({NewTransactionId(), definition.id});
     WriteLedger();
-    ReportPaid(definition);
+    ReportPaid(Describe(definition));
 }
 
-void SimulatedStore::ReportPaid(const ProductDefinition& definition) {
-    CallBack(Action([this, listener = _listener, product = Describe(definition), main = GetEngine().MainThread()] {
+void SimulatedStore::ReportPaid(const ProductPtr& product) {
+    CallBack(Action([this, listener = _listener, product, main = GetEngine().MainThread()] {
         if (listener->ProcessPurchase({product}) == PurchaseProcessingResult::Pending) return;
         main->Post([this, product] { ConfirmPendingPurchase(*product); });
     }));

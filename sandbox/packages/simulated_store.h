@@ -41,15 +41,21 @@ public:
 
     /// Reports the unconfirmed payments again. The store does so itself when it has started.
     void Redeliver();
+    /// Reports one payment again, confirmed or not, as a store may after a reconnect.
+    void ReportAgain(const Transaction& transaction);
+
+    /// The player pays on the sheet that waits (`sheetsWait`).
+    void PayOnSheet();
 
     Platform::InitializationFailureReason startFailure = Platform::InitializationFailureReason::PurchasingUnavailable;
     std::set<std::string> unavailable;  ///< The ids of products that are not for sale.
     bool redeliversAtStart = true;
+    bool sheetsWait = false;  ///< A sheet opened while this is set waits for `PayOnSheet`.
 
 private:
     Platform::ProductPtr Describe(const Platform::ProductDefinition& definition) const;
     void Pay(const Platform::ProductDefinition& definition);
-    void ReportPaid(const Platform::ProductDefinition& definition);
+    void ReportPaid(const Platform::ProductPtr& product);
     void ReportFailure(const Platform::ProductDefinition& definition, Platform::PurchaseFailureReason reason);
 
     std::string LedgerFile() const;
@@ -60,6 +66,7 @@ private:
     std::shared_ptr<Platform::StoreListener> _listener;
     std::vector<Transaction> _transactions = ReadLedger();
     std::optional<Platform::PurchaseFailureDescription> _lastFailure;
+    std::optional<Platform::ProductDefinition> _waitingSheet;
 };
 
 }  // namespace Mirel::Sandbox

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <boost/json/array.hpp>
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
 
@@ -55,20 +56,32 @@ std::vector<UnfinishedOrder> ParseOrders(const std::string& text) {
     return orders;
 }
 
+// Whatever `read` cannot take from the stored text is reported, and the text stays until the next save.
+void ReadStored(std::string_view key, const Callback<const std::string&>& read) {
+    const std::string stored = Preferences::Current().GetString(key);
+    if (stored.empty()) return;
+    try {
+        read(stored);
+    } catch (const DataError& error) {
+        PurchaseReport::Error(PurchaseStep::Init, IAPLocalErrorCode::ReadUnfinishedOrder,
+                              Format("加载本地未完成订单数据失败:{0}，本地数据:{1}", error.what(), stored));
+    }
+}
+
 }  // namespace
 
 std::string UnfinishedOrder::ToString() const { return boost::json::serialize(ToJson(*this)); }
 
 void OrderTable::Load() {
     _unfinishedOrderDict.clear();
-    const std::string stored = Preferences::Current().GetString(UNFINISHED_ORDERS_DICT_KEY);
-    if (stored.empty()) return;
-    try {
+    _finishedTransactions.clear();
+    ReadStored(UNFINISHED_ORDERS_DICT_KEY, [&](const std::string& stored) {
         for (UnfinishedOrder& order : ParseOrders(stored)) Put(std::move(order));
-    } catch (const DataError& error) {
-        PurchaseReport::Error(PurchaseStep::Init, IAPLocalErrorCode::ReadUnfinishedOrder,
-                              Format("加载本地未完成订单数据失败:{0}，本地数据:{1}", error.what(), stored));
-    }
+    });
+    ReadStored(FINISHED_TRANSACTIONS_KEY, [&](const std::string& stored) {
+        _finishedTransactions =
+            JsonNode::Parse(stored, std::string(FINISHED_TRANSACTIONS_KEY)).As<std::vector<std::string>>();
+    });
 }
 
 bool OrderTable::Save(PurchaseStep step) { return Commit(step, nullptr); }
@@ -96,6 +109,8 @@ bool OrderTable::Commit(PurchaseStep step, const Action& change) {
             for (const OrderPtr& order : _unfinishedOrderDict) table[order->ProductId] = ToJson(*order);
             text = boost::json::serialize(table);
             preferences.SetString(UNFINISHED_ORDERS_DICT_KEY, text);
+            const boost::json::array finished(_finishedTransactions.begin(), _finishedTransactions.end());
+            preferences.SetString(FINISHED_TRANSACTIONS_KEY, boost::json::serialize(finished));
         });
         if (!written && !nested) throw IoError("The preferences were not written");
         UtilsLog::L("[PurchaseHub]: 保存未完成订单," + text);
@@ -113,7 +128,7 @@ OrderPtr OrderTable::Find(const std::string& productId) const {
 }
 
 void OrderTable::Put(UnfinishedOrder order) {
-    if (const OrderPtr earlier = Find(order.ProductId)) Remove(earlier);
+    if (const OrderPtr earlier = Find(order.ProductId)) Erase(earlier);
     _unfinishedOrderDict.push_back(std::make_shared<UnfinishedOrder>(std::move(order)));
 }
 
@@ -128,6 +143,17 @@ OrderPtr OrderTable::SetupUnfinishedOrder(const Product& product) {
 }
 
 void OrderTable::Remove(const OrderPtr& order) {
+    Erase(order);
+    if (order->TransactionId.empty() || IsFinished(order->TransactionId)) return;
+    _finishedTransactions.push_back(order->TransactionId);
+    if (_finishedTransactions.size() > RememberedTransactions) _finishedTransactions.erase(_finishedTransactions.begin());
+}
+
+bool OrderTable::IsFinished(const std::string& transactionId) const {
+    return !transactionId.empty() && std::ranges::find(_finishedTransactions, transactionId) != _finishedTransactions.end();
+}
+
+void OrderTable::Erase(const OrderPtr& order) {
     order->Deleted = true;
     std::erase(_unfinishedOrderDict, order);
 }

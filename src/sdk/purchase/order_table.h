@@ -40,12 +40,18 @@ struct UnfinishedOrder {
 
 using OrderPtr = std::shared_ptr<UnfinishedOrder>;
 
-/// The unfinished orders, at most one for each product, and their copy in the preferences.
+/// The unfinished orders, at most one for each product, and their copy in the preferences. With them it keeps the
+/// store transactions of the latest orders that it has finished, because a store may report one of those again, and
+/// it must then not be taken for the payment of an open order.
 ///
 /// A failure to load or to save is reported and never thrown.
 class OrderTable {
 public:
     static constexpr std::string_view UNFINISHED_ORDERS_DICT_KEY = "UNFINISHED_ORDERS_DICT_KEY";
+    /// A JSON array of transaction ids, oldest first.
+    static constexpr std::string_view FINISHED_TRANSACTIONS_KEY = "FINISHED_TRANSACTIONS_KEY";
+    /// A store repeats a transaction soon after it was finished, if at all, so the older ones are forgotten.
+    static constexpr size_t RememberedTransactions = 100;
 
     /// A stored value that cannot be read gives an empty table, and stays until the next save.
     void Load();
@@ -64,13 +70,20 @@ public:
     /// Takes the place of the product's earlier order.
     void Put(UnfinishedOrder order);
     /// Copies the store's receipt and transaction id into the product's order, and answers it; null when there is none.
+    /// The store's report of a finished transaction must not come here (`IsFinished`).
     OrderPtr SetupUnfinishedOrder(const Product& product);
+    /// Takes a finished order out of the table, and remembers its transaction.
     void Remove(const OrderPtr& order);
+
+    /// Whether an order of this device has finished with this store transaction.
+    bool IsFinished(const std::string& transactionId) const;
 
 private:
     bool Commit(PurchaseStep step, const Action& change);
+    void Erase(const OrderPtr& order);
 
     std::vector<OrderPtr> _unfinishedOrderDict;
+    std::vector<std::string> _finishedTransactions;
     bool _committing = false;
 };
 

@@ -15,6 +15,12 @@ using Protocol::PrepareOrderResponse;
 using Report = PurchaseReport;
 using Step = PurchaseStep;
 
+namespace {
+
+constexpr std::string_view TAG = Report::TAG;
+
+}  // namespace
+
 void PurchaseHub::LaunchPurchase(std::string productId, std::string price, PurchaseAction cb, std::string userData) {
     const auto keepAlive = shared_from_this();
     if (!cb) UtilsLog::Exception("[PurchaseHub]LaunchPurchase的cb参数不能是null");
@@ -104,6 +110,13 @@ PurchaseProcessingResult PurchaseHub::ProcessPurchase(const PurchaseEventArgs& e
     Report::Step(Step::Purchase, 1, id, product.transactionID);
     Report::Paid(product);
 
+    // After a reconnect a store may report a payment once more that it has consumed already. Taken into the order of
+    // the sheet that is open, it would have the server refuse that order, and the payment on the sheet go unanswered.
+    if (_orders->IsFinished(product.transactionID)) {
+        UtilsLog::L("{0}The payment {1} for {2} was finished before, and is consumed again", TAG, product.transactionID,
+                    id);
+        return PurchaseProcessingResult::Complete;
+    }
     const OrderPtr order = _orders->SetupUnfinishedOrder(product);
     if (!order) {
         Report::Error(Step::Purchased, OrderMiss, "支付回调找不到未完成订单,会导致丢单", id);
@@ -144,7 +157,8 @@ bool PurchaseHub::ResumeOwnedProduct(const ProductPtr& product, const std::strin
     const std::string& id = product->definition.id;
     const OrderPtr order = _orders->Find(id);
     // An owned consumable has been paid for, though the store may not have reported that yet.
-    if (order && !order->IsPaid() && product->definition.type == ProductType::Consumable) {
+    if (order && !order->IsPaid() && product->definition.type == ProductType::Consumable &&
+        !_orders->IsFinished(product->transactionID)) {
         _orders->SetupUnfinishedOrder(*product);
     }
 

@@ -290,6 +290,64 @@ TEST_F(Purchases, APaymentReportedWhileTheServerPreparesTheNextOrderIsDeliveredO
     EXPECT_EQ(StoredOrders(), "{}");
 }
 
+TEST_F(Purchases, ALateRepeatOfAFinishedPaymentIsConsumedAgainAndLeavesTheOpenSheetsOrderAlone) {
+    Open();
+    Buy();
+    Settle();
+    const auto finished = Store().Transactions().at(0);
+    Reopen();
+    TakeResults();
+    TakeReports();
+
+    Store().sheetsWait = true;
+    Buy();
+    RunUntilStatus("Prepared");
+    Store().ReportAgain(finished);
+    Settle();
+    EXPECT_EQ(StoredStatus(), "Prepared");
+    EXPECT_EQ(Server().Count("VerifyOrderRequest"), 1);
+
+    Store().PayOnSheet();
+    Settle();
+    EXPECT_EQ(TakeResults(), Texts{"launch coins_100 ok gift"});
+    EXPECT_EQ(TakeErrors(), Texts{});
+    EXPECT_EQ(Balance(), 200);
+    EXPECT_EQ(UnconsumedPayments(), 0);
+    EXPECT_EQ(StoredOrders(), "{}");
+}
+
+TEST_F(Purchases, TheGameHearsWhetherTheServerTookThePurchaseForATest) {
+    Open();
+    std::vector<bool> heard;
+    for (const bool testOrders : {false, true}) {
+        Server().Configure([&](Sandbox::ServerSettings& settings) { settings.testOrders = testOrders; });
+        Hub().LaunchPurchase(Coins, "0.99", [&](bool success, auto&&, auto&&, auto&&, auto&&, bool isTest, auto&&) {
+            EXPECT_TRUE(success);
+            heard.push_back(isTest);
+        });
+        Settle();
+    }
+    EXPECT_EQ(heard, (std::vector{false, true}));
+}
+
+TEST_F(Purchases, AReportWithoutAReceiptLeavesThePaidOrdersOwnAndItsRecoveryDelivers) {
+    app.onLaunch.Add([&](Engine&) { Store().redeliversAtStart = false; });
+    Open();
+    StallAt("VerifyOrderRequest");
+    auto bare = std::make_shared<Product>(*Hub().GetAllProductInfo().at(0));
+    bare->receipt.clear();
+    bare->transactionID.clear();
+    EXPECT_EQ(Hub().ProcessPurchase({bare}), PurchaseProcessingResult::Pending);
+    EXPECT_EQ(TakeErrors(), Texts{"Purchased -100"});
+
+    Reopen();
+    Recover(Listener("recovery"));
+    Settle();
+    EXPECT_EQ(TakeResults(), Texts{"recovery coins_100 ok gift"});
+    EXPECT_EQ(Balance(), 100);
+    EXPECT_EQ(UnconsumedPayments(), 0);
+}
+
 TEST_F(Purchases, ARecoveryAnswersForEachOrderAndThenFinishesOnce) {
     Open();
     StallAt("VerifyOrderRequest", Coins);
