@@ -146,11 +146,14 @@ void OrderTable::Remove(const OrderPtr& order) {
     Erase(order);
     if (order->TransactionId.empty() || IsFinished(order->TransactionId)) return;
     _finishedTransactions.push_back(order->TransactionId);
-    if (_finishedTransactions.size() > RememberedTransactions) _finishedTransactions.erase(_finishedTransactions.begin());
+    if (_finishedTransactions.size() > RememberedTransactions) {
+        _finishedTransactions.erase(_finishedTransactions.begin());
+    }
 }
 
 bool OrderTable::IsFinished(const std::string& transactionId) const {
-    return !transactionId.empty() && std::ranges::find(_finishedTransactions, transactionId) != _finishedTransactions.end();
+    return !transactionId.empty() &&
+           std::ranges::find(_finishedTransactions, transactionId) != _finishedTransactions.end();
 }
 
 void OrderTable::Erase(const OrderPtr& order) {

@@ -304,7 +304,8 @@ struct OldStore : OutsideAccounts {
 
 TEST_F(OldStore, KeepsItsVersionsAfterACopyFromAnotherAccountIsTaken) {
     ExpectVersionsKeptThrough([this](uint64_t player) {
-        const std::string restored = R"({"ProfileCommon":{"baseData":{"playerId":555}},"ProfilePlayerInfo":{"_Level":7}})";
+        const std::string restored =
+            R"({"ProfileCommon":{"baseData":{"playerId":555}},"ProfilePlayerInfo":{"_Level":7}})";
         app.Server().EditPlayer(player, [&](Mirel::Sandbox::Player& edited) { edited.profile = {{restored, 120}}; });
         app.Store().GetOrCreateProfile(nullptr);
         app.StepFrames(10);

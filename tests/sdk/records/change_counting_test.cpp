@@ -133,12 +133,11 @@ TEST_F(ChangeCounting, WhatAnIndexHandsOutOutlivesTheGrowthOfItsContainer) {
 // What an index or a loop hands out is a copy, so a write to it would be lost without a trace: it must not compile.
 // The types are parameters, so that a write that does not compile makes a requirement false instead of an error.
 template <class Common, class List, class Dict>
-constexpr bool SomeWriteToACopyCompiles =
-    requires(Common& common) { common.Extensions["coins"] = "99"; } ||
-    requires(List& list) { list[0] = "south"; } ||
-    requires(Dict& dict) { dict[1] = std::make_shared<TilePoint>(); } ||
-    requires(List& list) { *list.begin() = "south"; } ||
-    requires(Dict& dict) { (*dict.begin()).second = nullptr; };
+constexpr bool SomeWriteToACopyCompiles = requires(Common& common) { common.Extensions["coins"] = "99"; } ||    //
+                                          requires(List& list) { list[0] = "south"; } ||                        //
+                                          requires(Dict& dict) { dict[1] = std::make_shared<TilePoint>(); } ||  //
+                                          requires(List& list) { *list.begin() = "south"; } ||                  //
+                                          requires(Dict& dict) { (*dict.begin()).second = nullptr; };
 
 template <class Common, class List, class Dict>
 constexpr bool ReadsAndStoresCompile = requires(Common& common, List& list, Dict& dict) {
