@@ -1,8 +1,10 @@
 #include <chrono>
+#include <limits>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "tools/packer/pack.h"
 
@@ -14,7 +16,7 @@ struct Options {
     bool generateSecrets = false;
     ServerUrls urls;
     std::string appVersion;
-    uint64_t contentVersion = 0;
+    std::string contentVersion;
 };
 
 // Unlike a counter, the date goes on rising when the output is deleted, and devices refuse a number that falls.
@@ -42,20 +44,33 @@ void Describe(CLI::App& command, Options& options) {
         ->needs(content);
 }
 
+// Read here and not by the flags' parser, which takes "-1" for the largest number: a release that no later one follows.
+uint64_t ReleaseNumber(const std::string& text) {
+    if (text.empty()) return UnixMilliseconds();
+    const auto number = Platform::ParseNumber<uint64_t>(text);
+    if (!number || *number == 0) {
+        throw Platform::ArgumentError("--content-version: expected a whole number from 1 to " +
+                                      std::to_string(std::numeric_limits<uint64_t>::max()) + ", not " + text);
+    }
+    return *number;
+}
+
 void Pack(const Options& options) {
     if (options.generateSecrets) Secrets::Generate().WriteMissing(options.secrets);
     const Secrets secrets = Secrets::Read(options.secrets);
 
-    if (!options.app.empty()) {
-        PackApp(options.assets, secrets, options.urls, options.app);
-        fmt::print("Packed the app into {}\n", options.app.string());
-    }
+    // The content goes first, so that a release that is refused leaves the app as it was.
     if (!options.content.empty()) {
+        const uint64_t version = ReleaseNumber(options.contentVersion);
         AssetFiles files = GameAssets(Platform::ReadFile(options.module));
         files.merge(ReadAssetFiles(options.assets / "content"));
         const auto folder = ReleaseFolder(options.content, options.appVersion);
-        Release(files, options.contentVersion, secrets.contentKey).Publish(folder);
-        fmt::print("Packed {} assets as content {} into {}\n", files.size(), options.contentVersion, folder.string());
+        Release(files, version, secrets.contentKey).PublishUpdate(folder);
+        fmt::print("Packed {} assets as content {} into {}\n", files.size(), version, folder.string());
+    }
+    if (!options.app.empty()) {
+        PackApp(options.assets, secrets, options.urls, options.app);
+        fmt::print("Packed the app into {}\n", options.app.string());
     }
 }
 
@@ -64,7 +79,7 @@ void Pack(const Options& options) {
 
 int main(int argc, char** argv) try {
     using namespace Mirel::Packer;
-    Options options{.contentVersion = UnixMilliseconds()};
+    Options options;
     CLI::App command("Packs the assets and a game module into an app folder and signed content.", "mirel-pack");
     Describe(command, options);
     CLI11_PARSE(command, argc, argv);

@@ -1,6 +1,7 @@
 #include "tools/packer/pack.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/base/files.h"
 #include "platform/content/content_store.h"
@@ -52,16 +53,48 @@ TEST_F(PackTest, ThePackedAppReadsItsSettingsAndTrustsTheContentPackedWithIt) {
 TEST_F(PackTest, WhatWouldFailAtLaunchFailsInThePacker) {
     EXPECT_THROW(Release({{"../a.txt", ""}}, 1, secrets.contentKey), ArgumentError);
     EXPECT_THROW(Release({}, 0, secrets.contentKey), ArgumentError);
+    EXPECT_THROW(Release({{"Assets/caf\xE9.txt", ""}}, 1, secrets.contentKey), DataError);
     EXPECT_THROW(PackApp(assets, {.encryptKey = "short", .contentKey = secrets.contentKey}, {}, app.AppFolder()),
                  ArgumentError);
     WriteFile(assets / "config/ProjectConfig.json", R"({"apiTimeoutDebug": "soon"})");
     EXPECT_THROW(PackApp(assets, secrets, {}, app.AppFolder()), DataError);
 }
 
+TEST_F(PackTest, AnAssetThatWouldLeakOrBeLeftOutIsRefusedByName) {
+    const fs::path content = assets / "content";
+    WriteFile(folder.Path() / "secrets/content-key", "private");
+    WriteFile(content / "Assets/Res/Kept/a.txt", "a");
+    fs::create_symlink("Kept/a.txt", content / "Assets/Res/alias.txt");
+    EXPECT_EQ(ReadAssetFiles(content).at("Assets/Res/alias.txt"), "a");
+
+    const std::pair<std::string, Action> cases[] = {
+        {"Assets/Res/key", [&] { fs::create_symlink("../../../../secrets/content-key", content / "Assets/Res/key"); }},
+        {"Assets/Res/Linked", [&] { fs::create_directory_symlink("Kept", content / "Assets/Res/Linked"); }},
+        {"Assets/Res/gone", [&] { fs::create_symlink("nowhere", content / "Assets/Res/gone"); }},
+        {"Assets/Res/caf", [&] { WriteFile(content / "Assets/Res/caf\xE9.txt", "Latin-1"); }},
+        {"Assets/Res/pipe", [&] { ASSERT_EQ(mkfifo((content / "Assets/Res/pipe").c_str(), 0600), 0); }},
+    };
+    for (const auto& [name, make] : cases) {
+        make();
+        try {
+            ReadAssetFiles(content);
+            ADD_FAILURE() << name << " was packed";
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(name));
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(content / "Assets/Res")) {
+            if (entry.path().filename() != "Kept" && entry.path().filename() != "alias.txt") fs::remove(entry);
+        }
+    }
+}
+
 TEST_F(PackTest, SecretsAreMadeOnceAndKeptPrivate) {
     const fs::path place = folder.Path() / "secrets";
     EXPECT_THROW(Secrets::Read(place), IoError);
+    const mode_t before = umask(0);
     secrets.WriteMissing(place);
+    umask(before);
+    EXPECT_EQ(fs::status(place).permissions(), fs::perms::owner_all);
     fs::remove(place / "api-secret");
     Secrets::Generate().WriteMissing(place);
 

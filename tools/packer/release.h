@@ -11,7 +11,9 @@ namespace Mirel::Packer {
 /// The bytes of each asset by its path, such as "Assets/Res/Locale/en.json".
 using AssetFiles = std::map<std::string, Platform::Bytes>;
 
-/// Every file in and below a folder, by its path from there. A folder that does not exist has none.
+/// Every file in and below a folder, by its path from there. A folder that does not exist has none. A link to a file
+/// in the folder is read as that file. Throws `DataError`, naming the file, for a name that is not UTF-8, a link that
+/// leads outside the folder, to a folder or to nothing, and anything that is neither a file nor a folder.
 AssetFiles ReadAssetFiles(const std::filesystem::path& folder);
 
 /// The folder, below the one served at the resource base URL, in which one version of the app looks for content.
@@ -20,7 +22,8 @@ std::filesystem::path ReleaseFolder(const std::filesystem::path& contentFolder, 
 /// One signed release of the content. The assets of a folder make one bundle, so a change costs players that folder.
 class Release {
 public:
-    /// Throws `ArgumentError` for version 0, and for a path that would leave the content.
+    /// Throws `ArgumentError` for version 0 and for a path that would leave the content, and `DataError` where devices
+    /// would not read the manifest as it was written, as for a path that is not UTF-8.
     Release(const AssetFiles& assets, uint64_t version, Platform::ByteView privateKey);
 
     const Platform::Bytes& ManifestFile() const { return _manifestFile; }
@@ -28,10 +31,19 @@ public:
     void WriteBundles(const std::filesystem::path& folder) const;
 
     /// Writes all that a server needs. The version file comes last and earlier releases' files stay, so a folder that
-    /// is being served is never seen half done.
+    /// is being served is never seen half done. It does not look at what the folder serves, so it can stage any
+    /// release, even one that devices refuse.
     void Publish(const std::filesystem::path& folder) const;
 
+    /// Publishes the release in place of the one that the folder serves, if any, where every device that has that one
+    /// will take this one. Throws `StateError`, having written nothing, where the served one does not verify with this
+    /// release's key, or has a number as high as this one's and is not this very release.
+    void PublishUpdate(const std::filesystem::path& folder) const;
+
 private:
+    void CheckFollows(const std::filesystem::path& servedVersionFile) const;
+
+    Platform::Bytes _publicKey;
     Platform::ContentVersion _version;
     Platform::Bytes _versionFile;
     Platform::Bytes _manifestFile;

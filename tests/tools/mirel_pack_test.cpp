@@ -1,0 +1,83 @@
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "platform/base/files.h"
+#include "tests/support/folders.h"
+
+namespace Mirel::Packer {
+namespace {
+
+using namespace Platform;
+using testing::AllOf;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+// The packer as a project runs it, publishing a game of one asset into "content".
+struct MirelPackTest : testing::Test {
+    MirelPackTest() {
+        WriteFile(folder.Path() / "assets/content/Assets/Res/a.txt", "a");
+        WriteFile(folder.Path() / "game.so", "module");
+    }
+
+    // Answers the packer's status, and keeps what it printed.
+    int Publish(const std::string& flags, const std::string& secrets = "secrets") {
+        const std::string line = "cd '" + folder.Path().string() + "' && '" +
+                                 (Testing::BuildFolder() / "bin/mirel-pack").string() + "' --secrets " + secrets +
+                                 " --generate-secrets --assets assets --content content --module game.so"
+                                 " --app-version 1.0.0 " +
+                                 flags + " >output 2>&1";
+        const int status = std::system(line.c_str());
+        output = ReadFile(folder.Path() / "output");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    Bytes Served() const { return ReadFile(served / "version"); }
+
+    Testing::TemporaryFolder folder;
+    fs::path served = folder.Path() / "content/Android/1.0.0";
+    std::string output;
+};
+
+TEST_F(MirelPackTest, AContentVersionIsAPositiveNumberThatFits) {
+    for (const std::string number : {"-1", "0", "18446744073709551616", "+5", "0x10"}) {
+        EXPECT_EQ(Publish("--content-version '" + number + "'"), 1) << number;
+        EXPECT_THAT(output, HasSubstr("--content-version")) << number;
+    }
+    EXPECT_FALSE(fs::exists(served));
+    EXPECT_EQ(Publish("--content-version 18446744073709551615"), 0) << output;
+}
+
+TEST_F(MirelPackTest, OnlyAHigherNumberOrTheSameReleaseAgainIsPublished) {
+    ASSERT_EQ(Publish("--content-version 5"), 0) << output;
+    const Bytes five = Served();
+    EXPECT_EQ(Publish("--content-version 5"), 0) << output;
+    EXPECT_EQ(Served(), five);
+
+    WriteFile(folder.Path() / "assets/content/Assets/Res/a.txt", "changed");
+    for (const std::string number : {"5", "4"}) {
+        EXPECT_EQ(Publish("--content-version " + number), 1) << number;
+        EXPECT_THAT(output, AllOf(HasSubstr("serves content 5"), HasSubstr("higher"))) << number;
+    }
+    EXPECT_EQ(Served(), five);
+    EXPECT_FALSE(fs::exists(served / "4.manifest"));
+
+    // As `make run` does, twice in a row.
+    EXPECT_EQ(Publish(""), 0) << output;
+    EXPECT_EQ(Publish(""), 0) << output;
+}
+
+TEST_F(MirelPackTest, NoReleaseIsPublishedOverOneThatAnotherKeySigned) {
+    ASSERT_EQ(Publish("--content-version 5"), 0) << output;
+    const Bytes five = Served();
+    EXPECT_EQ(Publish("--content-version 6", "mistyped-secrets"), 1);
+    EXPECT_THAT(output, HasSubstr("content key"));
+    EXPECT_EQ(Served(), five);
+
+    fs::remove_all(folder.Path() / "content");
+    EXPECT_EQ(Publish("--content-version 6", "mistyped-secrets"), 0) << output;
+}
+
+}  // namespace
+}  // namespace Mirel::Packer
