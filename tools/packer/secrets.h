@@ -22,7 +22,8 @@ struct Secrets {
     /// Throws `IoError` for a file that is missing, and `DataError` for one that is malformed.
     static Secrets Read(const std::filesystem::path& folder);
 
-    /// Writes the files that the folder lacks, for their owner's eyes only, and never replaces one.
+    /// Writes the files that the folder lacks, and never replaces one. The folder, made if need be, and the files are
+    /// for their owner's eyes only, whatever the process's file mode mask.
     void WriteMissing(const std::filesystem::path& folder) const;
 };
 
