@@ -26,9 +26,12 @@ void ReadSize(const std::string& size, Options& into) {
     into.height = side(1);
 }
 
+// The folder holds the player's tokens and save. One that is there already is left as its owner set it.
 void PrepareDataFolder(const std::string& folder) {
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    if (std::filesystem::create_directories(folder, error)) {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    }
     if (error) throw ArgumentError("--data: " + error.message() + ": " + folder);
 }
 

@@ -60,6 +60,10 @@ private:
         const int result = sqlite3_open(_file.c_str(), &opened);
         Database database(opened, &sqlite3_close);
         Check(result);
+        // The store holds the player's tokens. SQLite gives its journal the mode of the store.
+        std::error_code refused;
+        fs::permissions(_file, fs::perms::owner_read | fs::perms::owner_write, refused);
+        if (refused) throw IoError(Format("{0}: cannot keep it private: {1}", _file.string(), refused.message()));
         sqlite3_busy_timeout(opened, 2000);
         _database = std::move(database);
     }

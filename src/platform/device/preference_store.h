@@ -24,8 +24,8 @@ public:
     virtual void Commit(const PreferenceMap& changes) = 0;
 };
 
-/// The store in the SQLite file "prefs.db" of that folder. A file that SQLite finds corrupt is reported and moved
-/// aside, never deleted, and the store starts empty.
+/// The store in the SQLite file "prefs.db" of that folder, which only its owner may read or write. A file that SQLite
+/// finds corrupt is reported and moved aside, never deleted, and the store starts empty.
 std::shared_ptr<PreferenceStore> OpenSqliteStore(const std::string& folder);
 
 }  // namespace Mirel::Platform
