@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include "platform/base/files.h"
+#include "platform/base/scope_exit.h"
+#include "platform/base/utf8.h"
 #include "platform/content/content_store.h"
 #include "sdk/assets/resource_hub.h"
 #include "sdk/codec/utils_encryption.h"
@@ -67,12 +69,13 @@ TEST_F(PackTest, AnAssetThatWouldLeakOrBeLeftOutIsRefusedByName) {
     fs::create_symlink("Kept/a.txt", content / "Assets/Res/alias.txt");
     EXPECT_EQ(ReadAssetFiles(content).at("Assets/Res/alias.txt"), "a");
 
+    const fs::path res = content / "Assets/Res";
     const std::pair<std::string, Action> cases[] = {
-        {"Assets/Res/key", [&] { fs::create_symlink("../../../../secrets/content-key", content / "Assets/Res/key"); }},
-        {"Assets/Res/Linked", [&] { fs::create_directory_symlink("Kept", content / "Assets/Res/Linked"); }},
-        {"Assets/Res/gone", [&] { fs::create_symlink("nowhere", content / "Assets/Res/gone"); }},
-        {"Assets/Res/caf", [&] { WriteFile(content / "Assets/Res/caf\xE9.txt", "Latin-1"); }},
-        {"Assets/Res/pipe", [&] { ASSERT_EQ(mkfifo((content / "Assets/Res/pipe").c_str(), 0600), 0); }},
+        {"key", [&] { fs::create_symlink("../../../../secrets/content-key", res / "key"); }},
+        {"Linked", [&] { fs::create_directory_symlink("Kept", res / "Linked"); }},
+        {"gone", [&] { fs::create_symlink("nowhere", res / "gone"); }},
+        {"caf\xE9.txt", [&] { WriteFile(res / "caf\xE9.txt", "Latin-1"); }},
+        {"pipe", [&] { ASSERT_EQ(mkfifo((res / "pipe").c_str(), 0600), 0); }},
     };
     for (const auto& [name, make] : cases) {
         make();
@@ -80,20 +83,19 @@ TEST_F(PackTest, AnAssetThatWouldLeakOrBeLeftOutIsRefusedByName) {
             ReadAssetFiles(content);
             ADD_FAILURE() << name << " was packed";
         } catch (const DataError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(name));
+            EXPECT_THAT(error.what(), HasSubstr("Assets/Res/" + ToValidUtf8(name)));
         }
-        for (const fs::directory_entry& entry : fs::directory_iterator(content / "Assets/Res")) {
-            if (entry.path().filename() != "Kept" && entry.path().filename() != "alias.txt") fs::remove(entry);
-        }
+        fs::remove(res / name);
     }
 }
 
 TEST_F(PackTest, SecretsAreMadeOnceAndKeptPrivate) {
     const fs::path place = folder.Path() / "secrets";
     EXPECT_THROW(Secrets::Read(place), IoError);
-    const mode_t before = umask(0);
-    secrets.WriteMissing(place);
-    umask(before);
+    {
+        const ScopeExit restoreMask([before = umask(0)] { umask(before); });
+        secrets.WriteMissing(place);
+    }
     EXPECT_EQ(fs::status(place).permissions(), fs::perms::owner_all);
     fs::remove(place / "api-secret");
     Secrets::Generate().WriteMissing(place);
