@@ -16,8 +16,8 @@ namespace {
 // No bundle is empty, so one that is lacking always shows in the size of a download.
 constexpr std::string_view BundleHeading = "Mirel bundle\n";
 
-// A link is followed only to a file in the folder, which is packed under the link's name: git keeps links, and one
-// that led out could put anything on the content server, the signing key included.
+// A link is followed only to a file in the folder, which is packed under the link's name. Repositories keep links, and
+// one that led out could put anything on the content server, the signing key included.
 void CheckLink(const fs::path& link, const fs::path& root) {
     std::error_code missing;
     const fs::path target = fs::canonical(link, missing);
