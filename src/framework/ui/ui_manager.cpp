@@ -42,22 +42,50 @@ void UIManager::OnCreate() {
 }
 
 Panel UIManager::OpenPanel(std::type_index type, Panel (*create)(), UIOperation operation, std::any data) {
-    Panel panel = FindOpenOrOpening(type);
-    std::optional<UIOperation> closeBy;
-    bool cameForward = true;
-    if (panel) {
+    if (Panel panel = FindOpenOrOpening(type)) {
         const UIPanelState state = panel->State();
         if (state < UIPanelState::Invalid || state > UIPanelState::Hungup) {
             throw RangeError(Format("{0} is in the unknown state {1}", panel->Name(), state));
         }
-        cameForward = state == UIPanelState::Hungup;
+        // Asked again while it opens, it stays open, whatever was asked in between.
+        if (const auto opening = std::ranges::find(_opening, panel, &Opening::panel); opening != _opening.end()) {
+            opening->closeBy.reset();
+        }
         panel->Resume();
         panel->OnOpenedAgain(operation, data);
-    } else {
-        panel = create();
-        closeBy = LoadAndList(panel, std::move(data));
+        Announce(panel, state == UIPanelState::Hungup, operation);
+        return panel;
     }
 
+    Panel panel = create();
+    _opening.push_back({panel, std::nullopt});
+    try {
+        LoadAndList(panel, std::move(data));
+        Announce(panel, true, operation);
+    } catch (...) {
+        EndOpening(panel);
+        throw;
+    }
+    if (const auto closeBy = EndOpening(panel)) Close(*closeBy, panel);
+    return panel;
+}
+
+void UIManager::LoadAndList(const Panel& panel, std::any data) {
+    try {
+        panel->Init(std::move(data));
+        panel->LoadAsset(nullptr);
+        if (panel->State() != UIPanelState::Invalid) HungUpOthers(*panel);
+    } catch (...) {
+        TransformUtils::Destroy(panel->GetTransform());  // Nothing could close it any more.
+        throw;
+    }
+    if (panel->State() == UIPanelState::Invalid) return;  // It destroyed itself before it was shown.
+
+    _opeList.push_back(panel);
+    MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelOpen, panel->Name());
+}
+
+void UIManager::Announce(const Panel& panel, bool cameForward, UIOperation operation) {
     const auto isShown = [&] { return panel->State() == UIPanelState::Show; };
     if (cameForward && isShown() && Has(*panel, &UIInfo::canFocus)) {
         SendFocus(TopFocusable(1), false);
@@ -65,35 +93,20 @@ Panel UIManager::OpenPanel(std::type_index type, Panel (*create)(), UIOperation 
     }
     ReCheckMask();
     Track("ui_open", *panel, "open_type", operation);
-    if (closeBy) Close(*closeBy, panel);
-    return panel;
 }
 
-std::optional<UIOperation> UIManager::LoadAndList(const Panel& panel, std::any data) {
-    _opening.push_back({panel, std::nullopt});
-    try {
-        panel->Init(std::move(data));
-        panel->LoadAsset(nullptr);
-        if (panel->State() != UIPanelState::Invalid) HungUpOthers(*panel);
-    } catch (...) {
-        _opening.pop_back();
-        TransformUtils::Destroy(panel->GetTransform());  // Nothing could close it any more.
-        throw;
-    }
-    const auto closeBy = _opening.back().closeBy;
-    _opening.pop_back();
-    if (panel->State() == UIPanelState::Invalid) return std::nullopt;  // It destroyed itself before it was shown.
-
-    _opeList.push_back(panel);
-    MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelOpen, panel->Name());
+std::optional<UIOperation> UIManager::EndOpening(const Panel& panel) {
+    const auto opening = std::ranges::find(_opening, panel, &Opening::panel);
+    const auto closeBy = opening->closeBy;
+    _opening.erase(opening);
     return closeBy;
 }
 
 void UIManager::Close(UIOperation operation, Panel panel) {
     if (!panel) return;
-    // Before its state is `Show`, an opening panel is still running its first hooks.
+    // Its opening hooks, and the listeners of its opening, are still running: it closes once they are done.
     if (const auto opening = std::ranges::find(_opening, panel, &Opening::panel); opening != _opening.end()) {
-        if (!opening->closeBy) opening->closeBy = operation;
+        opening->closeBy = operation;
         return;
     }
     if (panel->State() == UIPanelState::Invalid || std::erase(_opeList, panel) == 0) return;

@@ -31,8 +31,8 @@ public:
         return std::static_pointer_cast<T>(OpenPanel(typeid(T), create, operation, std::move(data)));
     }
 
-    /// Ignores a panel that is not open or whose state is `Invalid`. One that is still running its opening hooks is
-    /// closed as soon as it has opened.
+    /// Ignores a panel that is not open or whose state is `Invalid`. One that `Open` has not yet returned is closed
+    /// as soon as it has opened, unless it is opened again before that.
     void Close(UIOperation operation, Panel panel);
     template <std::derived_from<UIPanelBase> T>
     void Close(UIOperation operation) {
@@ -84,14 +84,16 @@ protected:
     void OnFrame() override { onFrame(); }
 
 private:
-    /// A panel between its creation and its place in the open list, and how it was asked to close meanwhile.
+    /// A new panel until `Open` returns it, and how it was last asked to close meanwhile, unless it was opened again.
     struct Opening {
         Panel panel;
         std::optional<UIOperation> closeBy;
     };
 
     Panel OpenPanel(std::type_index type, Panel (*create)(), UIOperation operation, std::any data);
-    std::optional<UIOperation> LoadAndList(const Panel& panel, std::any data);
+    void LoadAndList(const Panel& panel, std::any data);
+    void Announce(const Panel& panel, bool cameForward, UIOperation operation);
+    std::optional<UIOperation> EndOpening(const Panel& panel);
     Panel FindOpenOrOpening(std::type_index type) const;
     void CloseAllWhere(bool (*shouldClose)(const UIPanelBase&));
     Panel TopFocusable(size_t skippingTop) const;

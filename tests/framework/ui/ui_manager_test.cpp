@@ -278,6 +278,40 @@ TEST_F(UIManagerTest, APanelClosedFromAnOpeningHookOpensAndThenCloses) {
     }
 }
 
+TEST_F(UIManagerTest, TheLastRequestWhileAPanelOpensDecidesWhetherItStaysOpen) {
+    Listen();
+    enum Request { Close, Reopen };
+    struct Case {
+        std::vector<std::pair<std::string, Request>> requests;
+        std::string stack;
+    };
+    const Case cases[] = {
+        {{{"A.OnInit", Close}, {"A.OnInit", Reopen}}, "A"},
+        {{{"A.OnShow", Close}, {"A.OnShow", Reopen}}, "A"},
+        {{{"A.OnPostUIAssemble", Close}, {"A.RegisterEvents", Reopen}}, "A"},
+        {{{"A.OnShow", Close}, {"open A", Reopen}}, "A"},
+        {{{"A.OnInit", Close}, {"A.OnInit", Reopen}, {"A.OnShow", Close}}, ""},
+    };
+    for (const auto& [requests, stack] : cases) {
+        SCOPED_TRACE(Format("{0} requests, ending with one at {1}", requests.size(), requests.back().first));
+        for (const auto& [moment, request] : requests) {
+            At(moment) = [earlier = std::move(At(moment)), request] {
+                if (earlier) earlier();
+                request == Close ? Manager().Close<A>(Auto) : void(Manager().Open<A>(Auto));
+            };
+        }
+        Open<A>();
+        app.Step();
+        EXPECT_EQ(Stack(), stack);
+        EXPECT_EQ(static_cast<bool>(FindActive("A")), !stack.empty());
+        EXPECT_EQ(Count("A.OnHide"), Count("A.OnDestroy"));
+        EXPECT_EQ(Count("A.OnDestroy"), stack.empty() ? 1 : 0);
+        Manager().CloseAll();
+        app.Step();
+        TakeSteps();
+    }
+}
+
 TEST_F(UIManagerTest, AClosingHookThatThrowsIsLoggedAndThePanelStillGoes) {
     Listen();
     for (const char* hook : {"UnRegisterEvents", "OnHide"}) {
