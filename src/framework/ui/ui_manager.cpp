@@ -116,8 +116,8 @@ void UIManager::Close(UIOperation operation, Panel panel) {
     ReCheckMask();
     panel->OnClose();
     if (canFocus) {
-        SendFocus(panel, false);
-        SendFocus(TopFocusable(0), true);
+        Guarded([&] { SendFocus(panel, false); });
+        Guarded([&] { SendFocus(TopFocusable(0), true); });
     }
     Track("ui_close", *panel, "close_type", operation);
 }
@@ -189,7 +189,7 @@ void UIManager::ResumeOthers(const UIPanelBase& panel) {
     std::set<Panel> passed;
     for (auto at = _opeList.rbegin(); at != _opeList.rend();) {
         if (const Panel other = *at; passed.insert(other).second) {
-            other->Resume();
+            Guarded([&] { other->Resume(); });  // The closing panel has left the list, and must still go.
             at = _opeList.rbegin();
         } else if (Has(*other, &UIInfo::hungUpOthers)) {
             return;

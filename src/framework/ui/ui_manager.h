@@ -32,7 +32,8 @@ public:
     }
 
     /// Ignores a panel that is not open or whose state is `Invalid`. One that `Open` has not yet returned is closed
-    /// as soon as it has opened, unless it is opened again before that.
+    /// as soon as it has opened, unless it is opened again before that. What a hook or a listener throws during a
+    /// close is logged, and the close goes on, since nothing could close the panel again.
     void Close(UIOperation operation, Panel panel);
     template <std::derived_from<UIPanelBase> T>
     void Close(UIOperation operation) {

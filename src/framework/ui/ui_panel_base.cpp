@@ -62,14 +62,15 @@ void UIPanelBase::Close(UIOperation operation) {
 
 void UIPanelBase::OnClose() {
     const auto self = Self();
-    MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelPreClose, Name());
+    // It has left the open list, so nothing could close it again: what its hooks and listeners throw must not keep it
+    // on the screen.
+    Guarded([this] { MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelPreClose, Name()); });
     _state = UIPanelState::Invalid;
-    // It has left the open list, so nothing could close it again: what these throw must not keep it on the screen.
     Guarded([this] { UnRegisterEvents(); });
     Guarded([this] { OnHide(); });
     _closed = true;
     Play(UIAnimationType::Close);
-    MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelClose, Name());
+    Guarded([this] { MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelClose, Name()); });
 }
 
 void UIPanelBase::Destroy() {
@@ -77,10 +78,11 @@ void UIPanelBase::Destroy() {
     Close(UIOperation::Auto);
     if (std::exchange(_destroyed, true)) return;
     if (_toDoToken >= 0) {
-        MessageDispatch::Instance().Dispatch(MessageFrameType::DoChainFinish, _toDoToken);
-        _toDoToken = -1;
+        Guarded([token = std::exchange(_toDoToken, -1)] {
+            MessageDispatch::Instance().Dispatch(MessageFrameType::DoChainFinish, token);
+        });
     }
-    OnDestroy();
+    Guarded([this] { OnDestroy(); });  // This is its only chance to go.
     TransformUtils::Destroy(GetTransform());
     StopAnimationTimer();
 }

@@ -89,7 +89,7 @@ protected:
     virtual void OnOpenedAgain(UIOperation /*operation*/, const std::any& /*data*/) {}
     virtual void OnHungUp() {}
     virtual void OnResume() {}
-    /// The panel is closing. What these two throw is logged, and the close goes on.
+    /// The panel is closing. What these and the next one throw is logged, and the close goes on.
     virtual void UnRegisterEvents() {}
     virtual void OnHide() {}
     /// The close animation is over. The view goes at the end of the frame.

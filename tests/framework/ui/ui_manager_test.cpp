@@ -312,18 +312,23 @@ TEST_F(UIManagerTest, TheLastRequestWhileAPanelOpensDecidesWhetherItStaysOpen) {
     }
 }
 
-TEST_F(UIManagerTest, AClosingHookThatThrowsIsLoggedAndThePanelStillGoes) {
+TEST_F(UIManagerTest, WhatThrowsDuringAPanelsCloseIsLoggedAndThePanelStillGoes) {
     Listen();
-    for (const char* hook : {"UnRegisterEvents", "OnHide"}) {
-        SCOPED_TRACE(hook);
-        At(Format("A.{0}", hook)) = [] { throw StateError("stuck"); };
-        Open<A>();
+    Open<B>();
+    TakeSteps();
+    const std::vector<std::string> closing = {"B.OnResume", "preclose A", "A.UnRegisterEvents", "A.OnHide", "chain 0",
+                                              "A.OnDestroy",  "close A",    "blur A",             "focus B"};
+    for (const std::string& moment : closing) {
+        SCOPED_TRACE(moment);
+        Open<A>(HangsUp)->SetToDoToken(0);
+        TakeSteps();
+        At(moment) = [] { throw StateError("stuck"); };
         EXPECT_NO_THROW(Manager().Close<A>(Auto));
         app.Step();
         EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("stuck")));
+        EXPECT_THAT(TakeSteps(), testing::ElementsAreArray(closing));
+        EXPECT_EQ(Stack(), "B");
         EXPECT_FALSE(FindActive("A"));
-        for (const char* step : {"A.OnHide", "A.OnDestroy", "close A", "focus A"}) EXPECT_EQ(Count(step), 1) << step;
-        TakeSteps();
     }
 }
 
