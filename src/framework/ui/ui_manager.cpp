@@ -104,8 +104,9 @@ std::optional<UIOperation> UIManager::EndOpening(const Panel& panel) {
 
 void UIManager::Close(UIOperation operation, Panel panel) {
     if (!panel) return;
-    // Its opening hooks, and the listeners of its opening, are still running: it closes once they are done.
-    if (const auto opening = std::ranges::find(_opening, panel, &Opening::panel); opening != _opening.end()) {
+    // Its opening hooks are still running: it closes once they are done, unless it is opened again meanwhile.
+    const auto opening = std::ranges::find(_opening, panel, &Opening::panel);
+    if (opening != _opening.end() && std::ranges::find(_opeList, panel) == _opeList.end()) {
         opening->closeBy = operation;
         return;
     }

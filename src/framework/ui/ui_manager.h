@@ -85,7 +85,8 @@ protected:
     void OnFrame() override { onFrame(); }
 
 private:
-    /// A new panel until `Open` returns it, and how it was last asked to close meanwhile, unless it was opened again.
+    /// A new panel until `Open` returns it, and how it was last asked to close before it was listed, unless it has been
+    /// opened again since.
     struct Opening {
         Panel panel;
         std::optional<UIOperation> closeBy;

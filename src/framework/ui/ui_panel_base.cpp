@@ -32,6 +32,7 @@ void UIPanelBase::LoadAsset(const Ref<Transform>& /*parent*/) {
     _state = UIPanelState::Show;
     Play(UIAnimationType::Open);
     RegisterEvents();
+    if (_destroyed) return;
     OnShow();
 }
 
@@ -61,21 +62,28 @@ void UIPanelBase::Close(UIOperation operation) {
 }
 
 void UIPanelBase::OnClose() {
+    if (_closing != Closing::No) return;  // It was destroyed while the manager was closing it.
     const auto self = Self();
+    _closing = Closing::Hooks;
     // It has left the open list, so nothing could close it again: what its hooks and listeners throw must not keep it
     // on the screen.
     Guarded([this] { MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelPreClose, Name()); });
     _state = UIPanelState::Invalid;
     Guarded([this] { UnRegisterEvents(); });
     Guarded([this] { OnHide(); });
-    _closed = true;
+    _closing = Closing::Animation;
     Play(UIAnimationType::Close);
     Guarded([this] { MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelClose, Name()); });
 }
 
 void UIPanelBase::Destroy() {
     const auto self = Self();
+    _hurried = true;
     Close(UIOperation::Auto);
+    // The manager closes a panel that is still running its opening hooks only once they are done, and none that has
+    // already left its list.
+    if (_state != UIPanelState::Invalid && _closing == Closing::No) OnClose();
+    if (_closing == Closing::Hooks) return;  // The close under way ends it, once its hooks are done.
     if (std::exchange(_destroyed, true)) return;
     if (_toDoToken >= 0) {
         Guarded([token = std::exchange(_toDoToken, -1)] {
@@ -91,7 +99,7 @@ void UIPanelBase::PlayAnimation(int stateNameHash, Action finishCB) {
     const auto self = Self();
     CancelAnimationTimer();
     _animationFinishCB = std::move(finishCB);
-    if (!_animatorController || !GetTransform() || _destroyed) return FinishAnimation();
+    if (!_animatorController || !GetTransform() || _hurried) return FinishAnimation();
 
     _animatorController->Play(stateNameHash);
     // The timer is what keeps a closed panel alive until its animation is over.
@@ -126,7 +134,7 @@ void UIPanelBase::CancelAnimationTimer() {
 // when its last animation ends, whichever that is.
 void UIPanelBase::FinishAnimation() {
     CallOnce(_animationFinishCB);
-    if (_closed && _animationTimeId < 0) Destroy();
+    if (_closing == Closing::Animation && _animationTimeId < 0) Destroy();
 }
 
 }  // namespace Mirel::Framework

@@ -50,7 +50,8 @@ public:
     /// it has opened.
     void Close(UIOperation operation);
 
-    /// Ends the panel without waiting for an animation, closing it first if it is open. Acts only once.
+    /// Ends the panel without waiting for an animation, running its closing hooks first if it has been shown. Called
+    /// during those hooks, it ends the panel once they are done. Acts only once.
     void Destroy();
 
     /// Plays an animator state and runs `finishCB` when its clip has had its real time; at once without an animator.
@@ -111,7 +112,10 @@ private:
     int _animationTimeId = -1;
     Action _animationFinishCB;
     int _toDoToken = -1;
-    bool _closed = false;
+    /// How far its close has come: the hooks, then the last animation.
+    enum class Closing { No, Hooks, Animation };
+    Closing _closing = Closing::No;
+    bool _hurried = false;  ///< `Destroy` was asked for: animations end at once.
     bool _destroyed = false;
 };
 

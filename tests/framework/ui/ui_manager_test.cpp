@@ -342,6 +342,39 @@ TEST_F(UIManagerTest, APanelThatDestroysItselfBeforeItShowsHangsNobodyUp) {
     EXPECT_EQ(a->State(), UIPanelState::Show);
 }
 
+TEST_F(UIManagerTest, APanelDestroyedWhileItOpensOrClosesRunsItsClosingHooksFirst) {
+    Listen();
+    Open<B>();
+    struct Case {
+        const char* moment;
+        bool closed;  ///< Whether it is destroyed during a close, rather than while it opens.
+    };
+    for (const auto& [moment, closed] : {Case{"A.RegisterEvents", false}, Case{"A.OnShow", false},
+                                         Case{"preclose A", true}, Case{"B.OnResume", true},
+                                         Case{"A.UnRegisterEvents", true}}) {
+        SCOPED_TRACE(moment);
+        TakeSteps();
+        UIPanelBase* a = nullptr;
+        At("A.OnPostUIAssemble") = [&a] { a = Script::Current().speaker; };
+        At(moment) = [&a] { a->Destroy(); };
+        Open<A>(HangsUp);
+        if (closed) Manager().Close<A>(Auto);
+        app.Step();
+
+        const auto steps = TakeSteps();
+        std::vector<std::string> hooksOfA;
+        std::ranges::copy_if(steps, std::back_inserter(hooksOfA),
+                             [](const std::string& step) { return step.starts_with("A."); });
+        ASSERT_GE(hooksOfA.size(), 3u);
+        EXPECT_THAT(std::vector(hooksOfA.end() - 3, hooksOfA.end()),
+                    ElementsAre("A.UnRegisterEvents", "A.OnHide", "A.OnDestroy"));
+        EXPECT_EQ(std::ranges::count(hooksOfA, "A.OnDestroy"), 1);
+        EXPECT_EQ(Stack(), "B");
+        EXPECT_EQ(std::ranges::count(steps, "B.OnHungUp"), closed ? 1 : 0);
+        EXPECT_FALSE(FindActive("A"));
+    }
+}
+
 TEST_F(UIManagerTest, CloseAllEndsThoughOnePanelRefusesAndAnotherComesBack) {
     Open<A>()->SetState(UIPanelState::Invalid);
     Open<B>();
