@@ -12,7 +12,7 @@ LineWindow::Cell LineWindow::Find(int index) const {
 }
 
 bool LineWindow::Touches(Side side) const {
-    return side == Side::Start ? Start() < FirstIndex() + _list.ContentConstraintCount() : End() >= IndexLimit();
+    return side == Side::Start ? Start() < FirstIndex() + LineBefore() : End() >= IndexLimit();
 }
 
 bool LineWindow::HasOpenLine() const { return Size() % _list.ContentConstraintCount() != 0 && !Touches(Side::End); }
@@ -21,7 +21,7 @@ float LineWindow::AddLine(Side side) {
     if (Touches(side) || !_list.IsAlive()) return 0;
     const int length = _list.ContentConstraintCount();
     float size = 0;
-    for (int left = side == Side::Start ? length : length - Size() % length; left > 0; --left) {
+    for (int left = side == Side::Start ? LineBefore() : length - Size() % length; left > 0; --left) {
         if (side == Side::End && Touches(side)) break;
         const int index = side == Side::Start ? Start() - 1 : End();
         const Cell cell = _pool.Take(side, index);
@@ -48,10 +48,14 @@ float LineWindow::RemoveLine(Side side) {
     return size;
 }
 
-void LineWindow::MoveTo(int64_t index) {
+void LineWindow::MoveTo(int64_t index, Side side) {
     while (Size() > 0) _pool.Mark(Pop(Side::Start));
-    itemTypeStart = static_cast<int>(std::clamp<int64_t>(index, FirstIndex(), IndexLimit()));
-    if (_list.IsBounded()) itemTypeStart -= itemTypeStart % _list.ContentConstraintCount();
+    // The lines of a list without ends begin wherever the window does.
+    const int length = _list.IsBounded() ? _list.ContentConstraintCount() : 1;
+    int64_t start = std::clamp<int64_t>(index, FirstIndex(), IndexLimit());
+    start -= start % length;
+    if (side == Side::End) start = std::min<int64_t>(start + length, IndexLimit());
+    itemTypeStart = static_cast<int>(start);
 }
 
 void LineWindow::Rebind() {
@@ -63,6 +67,12 @@ void LineWindow::Rebind() {
     while (End() > IndexLimit()) _pool.Mark(Pop(Side::End));
     for (int index = Start(); const Cell cell = Find(index); ++index) _pool.Bind(*cell, index);
     if (HasOpenLine()) AddLine(Side::End);
+}
+
+// Only the list's last line can be short, and an empty window may lie just after it.
+int LineWindow::LineBefore() const {
+    const int length = _list.ContentConstraintCount();
+    return _list.IsBounded() && Start() > 0 ? (Start() - 1) % length + 1 : length;
 }
 
 int LineWindow::FirstIndex() const { return _list.IsBounded() ? 0 : std::numeric_limits<int>::min(); }

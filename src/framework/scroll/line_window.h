@@ -7,7 +7,8 @@
 namespace Mirel::Framework {
 
 /// The items of a list that have cells: a run of indices that grows and shrinks by lines. In a bounded list it starts
-/// on a whole line, and only the list's last line can be short. It knows nothing of where the lines are.
+/// on a whole line, or lies empty at the list's end, and only the list's last line can be short. It knows nothing of
+/// where the lines are.
 class LineWindow {
 public:
     using Cell = CellPool::Cell;
@@ -33,14 +34,17 @@ public:
     float AddLine(Side side);
     float RemoveLine(Side side);
 
-    /// Marks every cell for removal and starts again, empty, at the line of that item or the nearest one there is.
-    void MoveTo(int64_t index);
+    /// Marks every cell for removal and starts again, empty, at that side of the line of that item or of the nearest
+    /// one there is.
+    void MoveTo(int64_t index, Side side = Side::Start);
 
     /// Binds the cells again for the present count, and marks those that are left without an item. A window that lies
     /// beyond the list moves back to its last lines.
     void Rebind();
 
 private:
+    /// How many items the line just before the window holds.
+    int LineBefore() const;
     /// An unbounded list ends where its indices do.
     int FirstIndex() const;
     int IndexLimit() const;

@@ -49,14 +49,15 @@ public:
     /// Has the cells show their items again. Does nothing while the list is inactive.
     void RefreshCells();
 
-    /// Starts the view at the line `offset` items from the beginning. `isRush` keeps the content's position, and
-    /// `fillViewRect` starts earlier when the items run out before the view is full.
+    /// Starts the view at the line `offset` items from the beginning, which is the last item of a reversed list.
+    /// `isRush` keeps the content's position, and `fillViewRect` starts earlier when the items run out before the view
+    /// is full.
     void RefillCells(int offset = 0, bool fillViewRect = false, bool isRush = false);
     /// Ends the view at the line `offset` items from the end. `alignStart` shows the first of those lines whole
     /// instead of the last.
     void RefillCellsFromEnd(int offset = 0, bool alignStart = false);
-    /// Brings the item to the view's leading edge at `speed` units a second, or is `RefillCells(index)` when that is
-    /// not above 0. An index outside the list is logged and ignored.
+    /// Brings the item to the view's leading edge at `speed` units a second, or, when that is not above 0, refills the
+    /// view with the item's line at that edge. An index outside the list is logged and ignored.
     void SrollToCell(int index, float speed);
 
     /// Puts every cell back in the pool.

@@ -1,6 +1,7 @@
 // Where the view is in the whole list, and how it gets somewhere else.
 
 #include <algorithm>
+#include <climits>
 
 #include "framework/scroll/u_loop_scroll_base.h"
 #include "platform/base/format.h"
@@ -23,7 +24,9 @@ void ULoopScrollBase::SrollToCell(int index, float speed) {
     if (speed > 0) {
         StartRoutine(ScrollTo(index, speed));
     } else {
-        RefillCells(index);
+        // A refill counts from the beginning of the list, which in a reversed one is its last item.
+        const int64_t offset = reverseDirection ? int64_t{totalCount} - 1 - index : index;
+        RefillCells(static_cast<int>(std::clamp<int64_t>(offset, INT_MIN, INT_MAX)));
     }
 }
 

@@ -40,7 +40,9 @@ void ULoopScrollBase::RefreshCells() {
 void ULoopScrollBase::RefillCells(int offset, bool fillViewRect, bool isRush) {
     if (Postpone([=, this] { RefillCells(offset, fillViewRect, isRush); }) || !Content()) return;
     StopMovement();
-    _window.MoveTo(reverseDirection ? int64_t{totalCount} - offset : offset);
+    // The list begins at the pinned edge, with its last item when it is reversed. The window opens at that edge of the
+    // item's line, so that the line is the first to be added.
+    _window.MoveTo(reverseDirection ? int64_t{totalCount} - 1 - offset : offset, Leading());
     const float length = ViewLength();
     float filled = Fill(Opposite(Leading()), length);
     filled += Fill(Leading(), length - filled);

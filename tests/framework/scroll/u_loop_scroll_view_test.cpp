@@ -1,3 +1,4 @@
+#include "platform/base/format.h"
 #include "platform/toolkit/layout_element.h"
 #include "tests/framework/scroll/list_fixture.h"
 
@@ -109,6 +110,20 @@ TEST_P(EitherAxis, ScrollsToACellNoFasterThanAskedAndStopsOnIt) {
     list->SrollToCell(950, 9000);
     app.RunFor(2);
     EXPECT_NEAR(Place(950).end, 500, 0.1);
+}
+
+TEST_P(EitherAxis, AJumpPutsTheLineOfTheItemAtTheEdgeWhereTheListBegins) {
+    struct Case {
+        bool reversed;
+        int lineLength, item;
+    };
+    for (const auto& [reversed, lineLength, item] : {Case{false, 0, 40}, Case{true, 0, 40}, Case{false, 3, 41},
+                                                     Case{true, 3, 41}, Case{true, 3, 99}}) {
+        SCOPED_TRACE(Format("{0}reversed, {1} a line, item {2}", reversed ? "" : "not ", lineLength, item));
+        Show(100, {.reversed = reversed, .lineLength = lineLength});
+        list->SrollToCell(item, 0);
+        EXPECT_NEAR(reversed ? ViewLength() - Place(item).end : Place(item).start, 20, 0.1);
+    }
 }
 
 TEST_P(EitherAxis, RefillsFromTheEndWithItsPartialLine) {
