@@ -117,8 +117,8 @@ TEST_P(EitherAxis, AJumpPutsTheLineOfTheItemAtTheEdgeWhereTheListBegins) {
         bool reversed;
         int lineLength, item;
     };
-    for (const auto& [reversed, lineLength, item] : {Case{false, 0, 40}, Case{true, 0, 40}, Case{false, 3, 41},
-                                                     Case{true, 3, 41}, Case{true, 3, 99}}) {
+    for (const auto& [reversed, lineLength, item] :
+         {Case{false, 0, 40}, Case{true, 0, 40}, Case{false, 3, 41}, Case{true, 3, 41}, Case{true, 3, 99}}) {
         SCOPED_TRACE(Format("{0}reversed, {1} a line, item {2}", reversed ? "" : "not ", lineLength, item));
         Show(100, {.reversed = reversed, .lineLength = lineLength});
         list->SrollToCell(item, 0);

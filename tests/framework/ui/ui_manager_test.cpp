@@ -316,8 +316,9 @@ TEST_F(UIManagerTest, WhatThrowsDuringAPanelsCloseIsLoggedAndThePanelStillGoes) 
     Listen();
     Open<B>();
     TakeSteps();
-    const std::vector<std::string> closing = {"B.OnResume", "preclose A", "A.UnRegisterEvents", "A.OnHide", "chain 0",
-                                              "A.OnDestroy",  "close A",    "blur A",             "focus B"};
+    const std::vector<std::string> closing = {"B.OnResume", "preclose A", "A.UnRegisterEvents",
+                                              "A.OnHide",   "chain 0",    "A.OnDestroy",
+                                              "close A",    "blur A",     "focus B"};
     for (const std::string& moment : closing) {
         SCOPED_TRACE(moment);
         Open<A>(HangsUp)->SetToDoToken(0);
@@ -349,9 +350,9 @@ TEST_F(UIManagerTest, APanelDestroyedWhileItOpensOrClosesRunsItsClosingHooksFirs
         const char* moment;
         bool closed;  ///< Whether it is destroyed during a close, rather than while it opens.
     };
-    for (const auto& [moment, closed] : {Case{"A.RegisterEvents", false}, Case{"A.OnShow", false},
-                                         Case{"preclose A", true}, Case{"B.OnResume", true},
-                                         Case{"A.UnRegisterEvents", true}}) {
+    for (const auto& [moment, closed] :
+         {Case{"A.RegisterEvents", false}, Case{"A.OnShow", false}, Case{"preclose A", true}, Case{"B.OnResume", true},
+          Case{"A.UnRegisterEvents", true}}) {
         SCOPED_TRACE(moment);
         TakeSteps();
         UIPanelBase* a = nullptr;
