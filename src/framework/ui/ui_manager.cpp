@@ -74,7 +74,10 @@ void UIManager::LoadAndList(const Panel& panel, std::any data) {
     try {
         panel->Init(std::move(data));
         panel->LoadAsset(nullptr);
-        if (panel->State() != UIPanelState::Invalid) HungUpOthers(*panel);
+        if (panel->State() != UIPanelState::Invalid) {
+            HungUpOthers(*panel);
+            if (panel->State() == UIPanelState::Invalid) ResumeOthers(*panel);  // A hook destroyed it meanwhile.
+        }
     } catch (...) {
         TransformUtils::Destroy(panel->GetTransform());  // Nothing could close it any more.
         throw;
@@ -181,7 +184,9 @@ Panel UIManager::TopFocusable(size_t skippingTop) const {
 void UIManager::HungUpOthers(const UIPanelBase& panel) {
     if (!Has(panel, &UIInfo::hungUpOthers)) return;
     const auto others = OpenList();
-    for (auto other = others.rbegin(); other != others.rend(); ++other) (*other)->HangUp();
+    for (auto other = others.rbegin(); other != others.rend() && panel.State() != UIPanelState::Invalid; ++other) {
+        (*other)->HangUp();
+    }
 }
 
 void UIManager::ResumeOthers(const UIPanelBase& panel) {

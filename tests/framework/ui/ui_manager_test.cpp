@@ -348,18 +348,17 @@ TEST_F(UIManagerTest, APanelDestroyedWhileItOpensOrClosesRunsItsClosingHooksFirs
     Open<B>();
     struct Case {
         const char* moment;
-        bool closed;  ///< Whether it is destroyed during a close, rather than while it opens.
+        int hungUp;  ///< How often the panel below is hung up on the way.
     };
-    for (const auto& [moment, closed] :
-         {Case{"A.RegisterEvents", false}, Case{"A.OnShow", false}, Case{"preclose A", true}, Case{"B.OnResume", true},
-          Case{"A.UnRegisterEvents", true}}) {
+    for (const auto& [moment, hungUp] : {Case{"A.RegisterEvents", 0}, Case{"A.OnShow", 0}, Case{"B.OnHungUp", 1},
+                                         Case{"preclose A", 1}, Case{"B.OnResume", 1}, Case{"A.UnRegisterEvents", 1}}) {
         SCOPED_TRACE(moment);
         TakeSteps();
         UIPanelBase* a = nullptr;
         At("A.OnPostUIAssemble") = [&a] { a = Script::Current().speaker; };
         At(moment) = [&a] { a->Destroy(); };
         Open<A>(HangsUp);
-        if (closed) Manager().Close<A>(Auto);
+        Manager().Close<A>(Auto);
         app.Step();
 
         const auto steps = TakeSteps();
@@ -370,8 +369,9 @@ TEST_F(UIManagerTest, APanelDestroyedWhileItOpensOrClosesRunsItsClosingHooksFirs
         EXPECT_THAT(std::vector(hooksOfA.end() - 3, hooksOfA.end()),
                     ElementsAre("A.UnRegisterEvents", "A.OnHide", "A.OnDestroy"));
         EXPECT_EQ(std::ranges::count(hooksOfA, "A.OnDestroy"), 1);
+        EXPECT_EQ(std::ranges::count(steps, "B.OnHungUp"), hungUp);
         EXPECT_EQ(Stack(), "B");
-        EXPECT_EQ(std::ranges::count(steps, "B.OnHungUp"), closed ? 1 : 0);
+        EXPECT_TRUE(FindActive("B"));
         EXPECT_FALSE(FindActive("A"));
     }
 }
