@@ -61,7 +61,11 @@ void LineWindow::MoveTo(int64_t index, Side side) {
 void LineWindow::Rebind() {
     if (_list.IsBounded()) {
         const int length = _list.ContentConstraintCount();
-        if (Start() >= IndexLimit()) itemTypeStart = std::max(_list.TotalLines() - _list.CurrentLines(), 0) * length;
+        if (Start() >= IndexLimit()) {
+            // An empty window would land beyond a short last line.
+            const int64_t linesBefore = std::max(_list.TotalLines() - _list.CurrentLines(), 0);
+            itemTypeStart = static_cast<int>(std::min<int64_t>(linesBefore * length, IndexLimit()));
+        }
         itemTypeStart = std::max(Start() - Start() % length, 0);  // The list may have been unbounded until now.
     }
     while (End() > IndexLimit()) _pool.Mark(Pop(Side::End));

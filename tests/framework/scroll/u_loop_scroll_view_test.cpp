@@ -253,6 +253,20 @@ TEST_F(RecyclingList, NothingHangsOrTurnsNaNWithoutASize) {
                               list->VerticalNormalizedPosition() + list->GetScrollbar(AxisY)->Size()));
 }
 
+TEST_F(RecyclingList, AListWithNoRoomForCellsKeepsItsEmptyWindowWithinTheItems) {
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed);
+        Show(100, {.reversed = reversed, .lineLength = 3});
+        list->GetRectTransform()->SetSize(AxisY, 0);
+        list->RefillCells();
+        list->RefreshData(50, false);
+        list->RefreshData(50, false);
+        EXPECT_EQ(Window().first, Window().second);
+        EXPECT_LE(Window().second, 50);
+        EXPECT_EQ(Window().first % 3, 0);
+    }
+}
+
 TEST_F(RecyclingList, MeasuresTheSizeThatACellPrefers) {
     Show(10, {.spacing = 10});
     const auto cell = list->GetCellByIndex(0)->RectTrans();
