@@ -53,7 +53,9 @@ void OnlineTimeBI() {
     if (daysBefore >= daysNow) return;
 
     Marks().compreTime = now;
+    // On the disk before the first event leaves: a kill in between may lose a day's report, but never repeat one.
     Preferences::Current().SetString(ComparedAtKey, ToText(now));
+    Preferences::Current().Flush();
     const auto minutes = ToInteger<int32_t>(std::ceil(static_cast<double>(common->OnlineTime) / MillisecondsPerMinute));
     for (const int32_t days : MilestoneDays) {
         if (days < daysBefore || days >= daysNow) continue;

@@ -10,7 +10,8 @@ namespace Mirel::Framework {
 /// reports that total when the install passes 1, 3, 7, 15, 30, 60 and 90 days of age.
 ///
 /// How far it has counted belongs to the run, so the one that a restarted game creates goes on from there. When it last
-/// looked for milestones is kept in the preferences, so that a later launch does not report a day again.
+/// looked for milestones is kept in the preferences, and is on the disk before the day's event goes, so that no later
+/// launch reports a day again.
 class BIOnlineTime final : public SystemBase {
 public:
     static constexpr uint64_t INTERVAL = 60'000;  ///< Milliseconds.

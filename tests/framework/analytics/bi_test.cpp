@@ -139,6 +139,27 @@ TEST_F(Milestones, ADayIsReportedOnceThoughTheNextLaunchFollowsARunThatBeganBefo
     EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), IsEmpty());
 }
 
+TEST_F(Milestones, ADayIsNotReportedAgainAfterAKillInTheFrameThatReportedIt) {
+    Section().InstalledAt = Now() - Day + 10 * Minute;
+    Section().LastLoginAt = Now();
+    BIOnlineTime online;
+    online.Init();
+    Play(online, 10 * 60);
+    ProfileHub::Instance().SaveBeforeLeaving();
+    // The day is found in the last of these seconds, and the app is killed before what it changed has been written.
+    Play(online, 60);
+    EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), ElementsAre("time_d1"));
+    app.Kill();
+
+    app.clock->Advance(3600);
+    app.Launch();
+    StartUp();
+    ASSERT_LT(Section().LastLoginAt - Section().LastLoginInterval, Section().InstalledAt + Day);
+    BIOnlineTime relaunched;
+    relaunched.Init();
+    EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), IsEmpty());
+}
+
 TEST_F(Milestones, OnlineTimeIsCountedOnceThroughRestartsAndAClockThatGoesBack) {
     const auto quit = [] { MessageDispatch::Instance().Dispatch(MessageCoreType::Application_Quit, true); };
     Section().LastLoginAt = Now();
