@@ -18,6 +18,7 @@ namespace {
 using namespace MirelSDK;
 using testing::HasSubstr;
 using testing::Not;
+using testing::ThrowsMessage;
 namespace fs = std::filesystem;
 
 struct PackTest : testing::Test {
@@ -87,6 +88,13 @@ TEST_F(PackTest, AnAssetThatWouldLeakOrBeLeftOutIsRefusedByName) {
         }
         fs::remove(res / name);
     }
+}
+
+// As where the folder lives on a drive that is not mounted: packing nothing would take every asset off the devices.
+TEST_F(PackTest, AnAssetFolderThatIsALinkToNothingIsRefusedAndNotReadAsEmpty) {
+    const fs::path content = assets / "content";
+    fs::create_directory_symlink(folder.Path() / "unmounted/content", content);
+    EXPECT_THAT([&] { ReadAssetFiles(content); }, ThrowsMessage<DataError>(HasSubstr(content.string())));
 }
 
 TEST_F(PackTest, SecretsAreMadeOnceAndKeptPrivate) {

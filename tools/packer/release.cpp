@@ -18,10 +18,15 @@ constexpr std::string_view BundleHeading = "Mirel bundle\n";
 
 // A link is followed only to a file in the folder, which is packed under the link's name. Repositories keep links, and
 // one that led out could put anything on the content server, the signing key included.
-void CheckLink(const fs::path& link, const fs::path& root) {
+fs::path Target(const fs::path& link) {
     std::error_code missing;
-    const fs::path target = fs::canonical(link, missing);
+    fs::path target = fs::canonical(link, missing);
     if (missing) throw DataError(link.string() + " is a link to nothing");
+    return target;
+}
+
+void CheckLink(const fs::path& link, const fs::path& root) {
+    const fs::path target = Target(link);
     const fs::path within = target.lexically_relative(root);
     if (within.empty() || *within.begin() == "..") {
         throw DataError(Format("{0} is a link to {1}, outside {2}, which is not packed", link.string(), target.string(),
@@ -49,8 +54,8 @@ void CheckReadsAsWritten(ByteView manifestFile, uint64_t version, ByteView priva
 
 AssetFiles ReadAssetFiles(const fs::path& folder) {
     AssetFiles files;
-    if (!fs::exists(folder)) return files;
-    const fs::path root = fs::canonical(folder);
+    if (!fs::exists(fs::symlink_status(folder))) return files;
+    const fs::path root = Target(folder);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         const std::string name = entry.path().lexically_relative(folder);
         if (ToValidUtf8(name) != name) {

@@ -11,9 +11,10 @@ namespace Mirel::Packer {
 /// The bytes of each asset by its path, such as "Assets/Res/Locale/en.json".
 using AssetFiles = std::map<std::string, Platform::Bytes>;
 
-/// Every file in and below a folder, by its path from there. A folder that does not exist has none. A link to a file
-/// in the folder is read as that file. Throws `DataError`, naming the file, for a name that is not UTF-8, a link that
-/// leads outside the folder, to a folder or to nothing, and anything that is neither a file nor a folder.
+/// Every file in and below a folder, by its path from there. A folder that does not exist has none, but one that is a
+/// link to nothing is refused. A link to a file in the folder is read as that file. Throws `DataError`, naming the
+/// file, for a name that is not UTF-8, a link that leads outside the folder, to a folder or to nothing, and anything
+/// that is neither a file nor a folder.
 AssetFiles ReadAssetFiles(const std::filesystem::path& folder);
 
 /// The folder, below the one served at the resource base URL, in which one version of the app looks for content.
