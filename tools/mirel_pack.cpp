@@ -1,5 +1,6 @@
 #include <chrono>
 #include <limits>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -16,7 +17,7 @@ struct Options {
     bool generateSecrets = false;
     ServerUrls urls;
     std::string appVersion;
-    std::string contentVersion;
+    std::optional<std::string> contentVersion;
 };
 
 // Unlike a counter, the date goes on rising when the output is deleted, and devices refuse a number that falls.
@@ -45,12 +46,13 @@ void Describe(CLI::App& command, Options& options) {
 }
 
 // Read here and not by the flags' parser, which takes "-1" for the largest number: a release that no later one follows.
-uint64_t ReleaseNumber(const std::string& text) {
-    if (text.empty()) return UnixMilliseconds();
-    const auto number = Platform::ParseNumber<uint64_t>(text);
+// Only a flag left out stands for the time, not one left empty, as by a variable that a script forgot to set.
+uint64_t ReleaseNumber(const std::optional<std::string>& text) {
+    if (!text) return UnixMilliseconds();
+    const auto number = Platform::ParseNumber<uint64_t>(*text);
     if (!number || *number == 0) {
         throw Platform::ArgumentError("--content-version: expected a whole number from 1 to " +
-                                      std::to_string(std::numeric_limits<uint64_t>::max()) + ", not " + text);
+                                      std::to_string(std::numeric_limits<uint64_t>::max()) + ", not \"" + *text + '"');
     }
     return *number;
 }

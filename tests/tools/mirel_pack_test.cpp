@@ -41,7 +41,7 @@ struct MirelPackTest : testing::Test {
 };
 
 TEST_F(MirelPackTest, AContentVersionIsAPositiveNumberThatFits) {
-    for (const std::string number : {"-1", "0", "18446744073709551616", "+5", "0x10"}) {
+    for (const std::string number : {"-1", "0", "18446744073709551616", "+5", "0x10", ""}) {
         EXPECT_EQ(Publish("--content-version '" + number + "'"), 1) << number;
         EXPECT_THAT(output, HasSubstr("--content-version")) << number;
     }
