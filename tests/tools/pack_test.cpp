@@ -115,5 +115,16 @@ TEST_F(PackTest, SecretsAreMadeOnceAndKeptPrivate) {
     EXPECT_EQ(fs::status(place / "content-key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// As one that a team shares, or one that is mounted read-only with every file in it.
+TEST_F(PackTest, ASecretsFolderThatIsThereAlreadyIsLeftAsItsOwnerSetIt) {
+    const fs::path place = folder.Path() / "secrets";
+    constexpr fs::perms shared = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
+    fs::create_directory(place);
+    fs::permissions(place, shared);
+    secrets.WriteMissing(place);
+    EXPECT_EQ(fs::status(place).permissions(), shared);
+    EXPECT_EQ(fs::status(place / "content-key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 }  // namespace
 }  // namespace Mirel::Packer

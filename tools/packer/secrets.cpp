@@ -46,8 +46,8 @@ Secrets Secrets::Read(const fs::path& folder) {
 }
 
 void Secrets::WriteMissing(const fs::path& folder) const {
-    fs::create_directories(folder);
-    fs::permissions(folder, fs::perms::owner_all);
+    // One that is there already is left as its owner set it: it may be shared, or mounted read-only.
+    if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
     const ScopeExit restoreMask([before = umask(S_IRWXG | S_IRWXO)] { umask(before); });
     const auto write = [&](std::string_view name, const std::string& line) {
         if (!fs::exists(folder / name)) WriteFileAtomically(folder / name, line + '\n');

@@ -22,8 +22,9 @@ struct Secrets {
     /// Throws `IoError` for a file that is missing, and `DataError` for one that is malformed.
     static Secrets Read(const std::filesystem::path& folder);
 
-    /// Writes the files that the folder lacks, and never replaces one. The folder, made if need be, and the files are
-    /// for their owner's eyes only, whatever the process's file mode mask.
+    /// Writes the files that the folder lacks, and never replaces one. The files, and the folder where it is made, are
+    /// for their owner's eyes only, whatever the process's file mode mask. A folder that is there already keeps its
+    /// mode.
     void WriteMissing(const std::filesystem::path& folder) const;
 };
 
