@@ -1,6 +1,8 @@
 #include "platform/engine/engine.h"
 
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 
 #include <fmt/core.h>
 
@@ -16,6 +18,10 @@ namespace {
 float InSeconds(std::chrono::nanoseconds span) {
     return static_cast<float>(std::chrono::duration<double>(span).count());
 }
+
+// Which engine is current, and how many holds each has, change together under this lock.
+std::mutex currentMutex;
+std::condition_variable holdReleased;
 
 }  // namespace
 
@@ -39,12 +45,25 @@ Engine::Engine(EngineSetup setup) : _parts(std::make_unique<Parts>()) {
 }
 
 Engine::~Engine() {
-    Engine* const previous = _current.exchange(this);  // Destructors below may still ask for the current engine.
+    Engine* previous = nullptr;
+    {
+        std::unique_lock lock(currentMutex);
+        _ending = true;
+        _endingOn = std::this_thread::get_id();
+        previous = _current.exchange(this);  // Destructors below may still ask for the current engine.
+        holdReleased.wait(lock, [this] { return _holds == 0; });
+    }
     _parts->mailbox->Close();
     _parts->scene.Abandon();
     _parts->phases = {};
     _slots.Clear();
+    const std::scoped_lock lock(currentMutex);
     _current = previous == this ? nullptr : previous;
+}
+
+void Engine::MakeCurrent() {
+    const std::scoped_lock lock(currentMutex);
+    _current = this;
 }
 
 void Engine::ThrowNoEngine() { throw StateError("No engine is running"); }
@@ -126,8 +145,22 @@ void Engine::NotifyQuit() {
     _parts->scene.Broadcast([](Component& component) { component.OnApplicationQuit(); });
 }
 
+HeldEngine::HeldEngine() {
+    const std::scoped_lock lock(currentMutex);
+    Engine* const current = Engine::_current.load(std::memory_order_relaxed);
+    if (!current || (current->_ending && current->_endingOn != std::this_thread::get_id())) return;
+    ++current->_holds;
+    _engine = current;
+}
+
+HeldEngine::~HeldEngine() {
+    if (!_engine) return;
+    const std::scoped_lock lock(currentMutex);
+    if (--_engine->_holds == 0) holdReleased.notify_all();
+}
+
 void LogError(std::string_view text) {
-    Engine* const engine = Engine::TryCurrent();
+    const HeldEngine engine;
     if (!engine || !engine->_parts->setup.errorLog) return fmt::print(stderr, "{}\n", text);
     const std::scoped_lock lock(engine->_parts->logMutex);
     engine->_parts->setup.errorLog(text);

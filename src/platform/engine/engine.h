@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/base/delegate.h"
 #include "platform/base/type_name.h"
@@ -48,23 +49,24 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    /// The engine that the runtime's static calls work on. Throws `StateError` when there is none. Any thread.
+    /// The engine that the runtime's static calls work on. Throws `StateError` when there is none. Main thread: another
+    /// thread reaches it through a `HeldEngine`, since it may end at any moment.
     static Engine& Current() {
-        Engine* engine = TryCurrent();
+        Engine* engine = _current.load(std::memory_order_acquire);
         if (!engine) ThrowNoEngine();
         return *engine;
     }
-    static Engine* TryCurrent() { return _current.load(std::memory_order_acquire); }
 
     /// For a process that plays several devices in turn.
-    void MakeCurrent() { _current = this; }
+    void MakeCurrent();
 
-    /// This run's one `T`, default-constructed on first use. Singletons and static classes keep their state here.
+    /// This run's one `T`, default-constructed on first use. Singletons and static classes keep their state here. Any
+    /// thread, for a `T` that any thread may make.
     template <class T>
     T& State() {
         if (T* state = _slots.Find<T>()) [[likely]]
             return *state;
-        return _slots.Put(std::make_shared<T>());
+        return _slots.PutFirst(std::make_shared<T>());
     }
 
     /// Hands over the host's implementation of an interface: the device, the network, an outside package.
@@ -74,7 +76,7 @@ public:
         _slots.Put(std::move(implementation));
     }
 
-    /// What was provided or created as `T`, or null. Any thread.
+    /// What was provided or created as `T`, or null. Any thread that holds the engine.
     template <class T>
     T* Find() const {
         return _slots.Find<T>();
@@ -130,6 +132,7 @@ public:
     bool QuitRequested() const { return _quitRequested; }
 
 private:
+    friend class HeldEngine;
     friend void LogError(std::string_view text);
     struct Parts;
 
@@ -152,6 +155,30 @@ private:
     bool _paused = false;
     bool _quitRequested = false;
     bool _quitNotified = false;
+    // Guarded by the lock of the current engine, in the source file.
+    int _holds = 0;
+    bool _ending = false;
+    std::thread::id _endingOn;
+};
+
+/// The current engine, held for a thread that is not its own: while this lives the engine cannot end, since ending
+/// waits for the last hold to go. Empty when no engine runs, or when the current one is ending and this is not the
+/// thread that ends it.
+///
+/// Any thread. Hold it briefly, and never wait for the main thread meanwhile: it may be waiting to end the run.
+class HeldEngine {
+public:
+    HeldEngine();
+    HeldEngine(const HeldEngine&) = delete;
+    HeldEngine& operator=(const HeldEngine&) = delete;
+    ~HeldEngine();
+
+    explicit operator bool() const { return _engine != nullptr; }
+    Engine* operator->() const { return _engine; }
+    Engine& operator*() const { return *_engine; }
+
+private:
+    Engine* _engine = nullptr;
 };
 
 /// Writes to the current engine's error log, or to standard error when there is no engine. Any thread.

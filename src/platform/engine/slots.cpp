@@ -9,8 +9,11 @@
 namespace Mirel::Platform {
 
 void Slots::Clear() {
-    while (!_owned.empty()) {
-        const Entry last = std::move(_owned.back());
+    for (;;) {
+        Entry last{};  // Destroyed after the lock, since a destructor may still ask for a slot.
+        const std::scoped_lock lock(_mutex);
+        if (_owned.empty()) return;
+        last = std::move(_owned.back());
         _owned.pop_back();
         _table[last.index] = nullptr;
     }

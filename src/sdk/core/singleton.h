@@ -9,7 +9,7 @@ namespace MirelSDK {
 
 /// The base of a hub that exists once in a run and comes into being when it is first asked for.
 ///
-/// Main thread only; once the instance exists, other threads may read `Instance` too.
+/// Main thread only: the instance ends with the run, which may end at any moment for another thread.
 template <class T>
 class Singleton {
 public:

@@ -19,19 +19,16 @@ void UtilsLog::SetLogEnable(bool enable) { Engine::Current().State<LogSwitch>().
 void UtilsLog::SendLog(std::string_view text) noexcept {
     try {
         E(text);
-        if (auto* reporter = Engine::Current().Find<CrashReporter>()) reporter->RecordException(text);
+        const HeldEngine engine;
+        if (auto* reporter = engine ? engine->Find<CrashReporter>() : nullptr) reporter->RecordException(text);
     } catch (...) {
         return;  // A failure to report a failure has nowhere to go.
     }
 }
 
 void UtilsLog::Conceal(std::string_view secret) {
-    if (DebugLog* sink = Sink()) sink->Conceal(secret);
-}
-
-DebugLog* UtilsLog::Sink() {
-    const Engine* engine = Engine::TryCurrent();
-    return engine ? engine->Find<DebugLog>() : nullptr;
+    const HeldEngine engine;
+    if (auto* sink = engine ? engine->Find<DebugLog>() : nullptr) sink->Conceal(secret);
 }
 
 }  // namespace MirelSDK

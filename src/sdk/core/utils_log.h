@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/format.h"
+#include "platform/engine/engine.h"
 #include "sdk/core/debug_log.h"
 
 namespace MirelSDK {
@@ -48,11 +49,10 @@ public:
     static void Conceal(std::string_view secret);
 
 private:
-    static DebugLog* Sink();
-
     template <class Message, class... Args>
     static void Write(LogLevel level, const Message& message, const Args&... arguments) {
-        DebugLog* sink = Sink();
+        const HeldEngine engine;  // The sink ends with its run, which may end meanwhile when this is another thread.
+        DebugLog* sink = engine ? engine->Find<DebugLog>() : nullptr;
         if (!sink) return;
         sink->Write(level, sizeof...(Args) == 0 ? ToText(message) : ProcessLog(ToText(message), arguments...));
     }

@@ -19,9 +19,13 @@ void UtilsMainThreadRunner::InitFirst() {
 
 void UtilsMainThreadRunner::DebounceRun(std::string key, int32_t delayTimeInMs, Action action) {
     if (!action || key.empty()) return;
+    // Found through a hold, never through a reference kept from earlier: the run may end between two posts.
+    const HeldEngine engine;
+    auto* runner = engine ? engine->Find<UtilsMainThreadRunner>() : nullptr;
+    if (!runner) throw StateError("No app is running with a main-thread runner");
     Task task{static_cast<float>(delayTimeInMs) * MilliToSec, std::move(action)};
-    const std::scoped_lock lock(_mutex);
-    std::swap(_taskDict[std::move(key)], task);  // The action that this replaces is freed after the lock.
+    const std::scoped_lock lock(runner->_mutex);
+    std::swap(runner->_taskDict[std::move(key)], task);  // The action that this replaces is freed after the lock.
 }
 
 void UtilsMainThreadRunner::Update(float delta) {

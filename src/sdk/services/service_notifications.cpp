@@ -1,6 +1,9 @@
 #include "sdk/services/service_notifications.h"
 
+#include <mutex>
+
 #include "platform/base/scope_exit.h"
+#include "platform/base/signal.h"
 #include "platform/engine/clock.h"
 #include "platform/packages/notification_center.h"
 #include "sdk/device/utils_native.h"
@@ -15,9 +18,39 @@ namespace {
 constexpr std::string_view Permission = "android.permission.POST_NOTIFICATIONS";
 constexpr std::chrono::milliseconds LongestDelay = std::chrono::years(100);
 
+// The listeners of one event, apart from the rest of the state because any thread may change them.
+template <class... Args>
+class Listeners {
+public:
+    // Any thread.
+    template <class Change>
+    static void Alter(const Change& change) {
+        const HeldEngine engine;
+        if (!engine) throw StateError("No app is running to hear about notifications");
+        Listeners& listeners = engine->State<Listeners>();
+        Signal<Args...> before;  // What a change drops is freed after the lock, as its destructor may change listeners.
+        const std::scoped_lock lock(listeners._mutex);
+        before = listeners._signal;
+        change(listeners._signal);
+    }
+
+    // Main thread.
+    static void Raise(Args... args) {
+        Listeners& listeners = Engine::Current().State<Listeners>();
+        Signal<Args...> present;
+        {
+            const std::scoped_lock lock(listeners._mutex);
+            present = listeners._signal;
+        }
+        present(std::forward<Args>(args)...);  // With no lock held, so that a listener may add and remove listeners.
+    }
+
+private:
+    std::mutex _mutex;
+    Signal<Args...> _signal;
+};
+
 struct NotificationState {
-    Signal<const NotificationData&> received;
-    Signal<int, const std::string&> responded;
     bool inited = false;
     bool initing = false;
     std::chrono::system_clock::time_point lastRespondedTime;
@@ -30,13 +63,24 @@ NotificationCenter& Center() { return Engine::Current().Require<NotificationCent
 Notification LastResponded() { return Center().OpenedFrom().value_or(State().lastNotificationData); }
 
 void OnReceived(const Notification& fired) {
-    State().received({fired.id, fired.title, fired.text, fired.channel, fired.intentData});
+    Listeners<const NotificationData&>::Raise({fired.id, fired.title, fired.text, fired.channel, fired.intentData});
 }
 
 }  // namespace
 
-Signal<const NotificationData&>& ServiceNotifications::OnNotificationReceived() { return State().received; }
-Signal<int, const std::string&>& ServiceNotifications::OnNotificationResponded() { return State().responded; }
+template <class... Args>
+void NotificationEvent<Args...>::Add(Listener listener) const {
+    Listeners<Args...>::Alter([&](Signal<Args...>& signal) { signal.Add(std::move(listener)); });
+}
+
+template <class... Args>
+void NotificationEvent<Args...>::Remove(const Listener& listener) const {
+    Listeners<Args...>::Alter([&](Signal<Args...>& signal) { signal.Remove(listener); });
+}
+
+template class NotificationEvent<const NotificationData&>;
+template class NotificationEvent<int, const std::string&>;
+
 bool ServiceNotifications::inited() { return State().inited; }
 std::chrono::system_clock::time_point ServiceNotifications::lastRespondedTime() { return State().lastRespondedTime; }
 
@@ -70,7 +114,7 @@ void ServiceNotifications::RefreshData() {
     if (!tapped) return;
     State().lastNotificationData = *tapped;
     State().lastRespondedTime = Engine::Current().GetClock().UtcNow();
-    State().responded(tapped->id, tapped->intentData);
+    Listeners<int, const std::string&>::Raise(tapped->id, tapped->intentData);
 }
 
 int ServiceNotifications::GetLastRespondedId() { return LastResponded().id; }

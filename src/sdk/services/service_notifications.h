@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/base/signal.h"
+#include "platform/base/delegate.h"
 #include "platform/engine/routine.h"
 #include "sdk/core/prelude.h"
 
@@ -23,16 +23,33 @@ struct NotificationData {
 
 enum class NotificationPriority { None = 0, Low = 2, Default = 3, High = 4 };
 
-/// Local notifications. The game starts them; until then nothing is registered or scheduled. Main thread only.
+/// One of the notification service's events, in the run that is current. Any thread may add and remove listeners, a
+/// listener included; the main thread raises the event. A raise reaches the listeners present when it began, and calls
+/// them with no lock held.
+///
+/// `Add` and `Remove` throw `StateError` when no app runs.
+template <class... Args>
+class NotificationEvent {
+public:
+    using Listener = Callback<Args...>;
+
+    /// A listener added twice is called twice; an empty one is ignored.
+    void Add(Listener listener) const;
+    /// Removes the last occurrence, if there is one.
+    void Remove(const Listener& listener) const;
+};
+
+/// Local notifications. The game starts them; until then nothing is registered or scheduled. Main thread only, but for
+/// adding and removing listeners.
 class ServiceNotifications {
 public:
     using ReceivedCallback = Callback<const NotificationData&>;
     using RespondedCallback = Callback<int, const std::string&>;
 
     /// A notification has fired while the app runs.
-    static Signal<const NotificationData&>& OnNotificationReceived();
+    static NotificationEvent<const NotificationData&> OnNotificationReceived() { return {}; }
     /// The app was opened from the notification with this id and user data.
-    static Signal<int, const std::string&>& OnNotificationResponded();
+    static NotificationEvent<int, const std::string&> OnNotificationResponded() { return {}; }
 
     /// Asks for the permission, creates the channel "default" and starts push messaging; once started, does nothing.
     /// `clearFlag` cancels every displayed and scheduled notification.

@@ -1,11 +1,14 @@
+#include <atomic>
 #include <limits>
 #include <thread>
 
 #include <gmock/gmock.h>
 
 #include "sdk/core/timer_hub.h"
+#include "sdk/core/utils_log.h"
 #include "sdk/core/utils_main_thread_runner.h"
 #include "sdk/core/utils_timer.h"
+#include "tests/support/facade_log.h"
 #include "tests/support/test_app.h"
 
 namespace MirelSDK {
@@ -150,7 +153,7 @@ TEST_F(TimersTest, TheHeapSortsEitherWay) {
 TEST_F(TimersThreadsTest, ABurstFromOtherThreadsRunsItsLastActionOnce) {
     auto& runner = UtilsMainThreadRunner::Instance();
     std::jthread burst([this] {
-        for (int i = 0; i < 200; ++i) UtilsMainThreadRunner::Instance().DebounceRun("reload", 2000, Note('x'));
+        for (int i = 0; i < 200; ++i) UtilsMainThreadRunner::DebounceRun("reload", 2000, Note('x'));
     });
     app.RunFor(1, 0.1);
     burst.join();
@@ -161,6 +164,36 @@ TEST_F(TimersThreadsTest, ABurstFromOtherThreadsRunsItsLastActionOnce) {
     EXPECT_EQ(fired, "a");
     app.RunFor(3, 0.1);
     EXPECT_EQ(fired, "ab");
+}
+
+TEST_F(TimersThreadsTest, APostFromAnotherThreadReachesTheLiveRunnerOrIsRefusedWhileTheAppIsRelaunched) {
+    std::atomic<bool> relaunched = false;
+    std::jthread package([&] {
+        for (int i = 0; !relaunched; ++i) {
+            try {
+                UtilsMainThreadRunner::DebounceRun("revenue", 1, [] { UtilsLog::W("revenue"); });
+                UtilsLog::W("posted {0}", i);
+            } catch (const StateError&) {
+                UtilsLog::W("refused {0}", i);
+            }
+        }
+    });
+    for (int run = 0; run < 100; ++run) {
+        app.Relaunch();
+        const Mirel::Testing::FacadeLog log;
+        UtilsMainThreadRunner::Instance();
+        app.Step(0.1);
+    }
+    relaunched = true;
+    package.join();
+
+    std::jthread([this] { UtilsMainThreadRunner::DebounceRun("last", 1, Note('a')); }).join();
+    app.Step(0.1);
+    EXPECT_EQ(fired, "a");
+    app.Kill();
+    std::jthread([this] {
+        EXPECT_THROW(UtilsMainThreadRunner::DebounceRun("late", 1, Note('x')), StateError);
+    }).join();
 }
 
 TEST_F(TimersTest, APostUnderAPendingKeyTakesItsPlaceAndStartsTheDelayAgain) {

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "sandbox/packages/courier.h"
 #include "sandbox/packages/simulated_android.h"
 #include "sandbox/packages/simulated_notifications.h"
@@ -114,6 +117,43 @@ TEST_F(PlayerContact, TheNotificationThatOpenedTheAppIsReportedAndKept) {
     ServiceNotifications::Refresh(false);
     EXPECT_THAT(taps, ElementsAre("4gift"));
     EXPECT_EQ(ServiceNotifications::GetLastRespondedData(), "gift");
+}
+
+using NotificationThreads = PlayerContact;
+
+TEST_F(NotificationThreads, ListenersComeAndGoFromTheGamesThreadWhileTheMainThreadRaises) {
+    StartNotifications();
+    Center().tapped = {.id = 4, .intentData = "gift"};
+    int heard = 0;
+    const ServiceNotifications::RespondedCallback once = [&](int, const std::string&) { ++heard; };
+    // It takes the other away and puts it back during each raise, which still reaches it once.
+    ServiceNotifications::OnNotificationResponded().Add([&](int, const std::string&) {
+        ServiceNotifications::OnNotificationResponded().Remove(once);
+        ServiceNotifications::OnNotificationResponded().Add(once);
+    });
+    ServiceNotifications::OnNotificationResponded().Add(once);
+
+    std::atomic<int> gameHeard = 0;
+    std::atomic<bool> gameDone = false;
+    std::jthread game([&] {
+        std::vector<ServiceNotifications::RespondedCallback> listeners;
+        for (int i = 0; i < 1000; ++i) {
+            listeners.emplace_back([&](int, const std::string&) { ++gameHeard; });
+            ServiceNotifications::OnNotificationResponded().Add(listeners.back());
+            if (i % 2 == 1) ServiceNotifications::OnNotificationResponded().Remove(listeners[i - 1]);
+        }
+        ServiceNotifications::OnNotificationReceived().Add([&](const NotificationData&) { ++gameHeard; });
+        gameDone = true;
+    });
+    while (!gameDone) ServiceNotifications::Refresh(false);
+    game.join();
+
+    heard = gameHeard = 0;
+    ServiceNotifications::Refresh(false);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(gameHeard, 500);
+    Notify(5, 0);
+    EXPECT_TRUE(app.RunUntil([&] { return gameHeard == 501; }));
 }
 
 struct ServiceThreads : PlayerContact {
