@@ -39,9 +39,11 @@ test: configure-test
 	cmake --build build/test
 	$(CTEST) --test-dir build/test
 
+# Every test, under ThreadSanitizer: nearly all of them start a thread, be it the preference writer, the packages'
+# courier, the local server, the TLS link or a child process, and a narrower choice would miss the next one.
 test-threads: configure-threads
-	cmake --build build/threads --target platform_tests sdk_tests
-	$(CTEST) --test-dir build/threads --tests-regex Threads
+	cmake --build build/threads
+	$(CTEST) --test-dir build/threads
 
 # Adds an architecture to the machine, so it is no part of `test`.
 test-arm64: setup-arm64 configure-arm64

@@ -22,6 +22,12 @@ if(MIREL_SANITIZERS)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${MIREL_SANITIZERS})
 endif()
+if(MIREL_SANITIZERS MATCHES "thread")
+    # The system's protobuf library is built without the race detector, and its headers give map fields other members
+    # when they see it, so that our messages would not match the library. The standard library is still told.
+    add_compile_options(-U__SANITIZE_THREAD__)
+    add_compile_definitions(_GLIBCXX_TSAN=1)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
