@@ -21,8 +21,8 @@ public:
 
     /// What the owner of a device does in its settings: the date jumps, elapsed time does not.
     void SetUtc(std::chrono::system_clock::time_point now) {
-        _origin = std::chrono::duration_cast<std::chrono::system_clock::duration>(now.time_since_epoch() - Elapsed())
-                      .count();
+        _origin =
+            std::chrono::duration_cast<std::chrono::system_clock::duration>(now.time_since_epoch() - Elapsed()).count();
     }
 
 private:

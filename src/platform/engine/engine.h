@@ -161,8 +161,8 @@ private:
     std::thread::id _endingOn;
 };
 
-/// The current engine, held for a thread that is not its own: while this lives the engine cannot end, since ending
-/// waits for the last hold to go. Empty when no engine runs, or when the current one is ending and this is not the
+/// The current engine, held: while this lives the engine cannot end, since ending waits for the last hold to go. It is
+/// how another thread reaches the run. Empty when no engine runs, or when the current one is ending and this is not the
 /// thread that ends it.
 ///
 /// Any thread. Hold it briefly, and never wait for the main thread meanwhile: it may be waiting to end the run.
@@ -176,6 +176,12 @@ public:
     explicit operator bool() const { return _engine != nullptr; }
     Engine* operator->() const { return _engine; }
     Engine& operator*() const { return *_engine; }
+
+    /// The held engine's `T`, or null when it has none or nothing is held.
+    template <class T>
+    T* Find() const {
+        return _engine ? _engine->Find<T>() : nullptr;
+    }
 
 private:
     Engine* _engine = nullptr;

@@ -20,7 +20,7 @@ void UtilsLog::SendLog(std::string_view text) noexcept {
     try {
         E(text);
         const HeldEngine engine;
-        if (auto* reporter = engine ? engine->Find<CrashReporter>() : nullptr) reporter->RecordException(text);
+        if (auto* reporter = engine.Find<CrashReporter>()) reporter->RecordException(text);
     } catch (...) {
         return;  // A failure to report a failure has nowhere to go.
     }
@@ -28,7 +28,7 @@ void UtilsLog::SendLog(std::string_view text) noexcept {
 
 void UtilsLog::Conceal(std::string_view secret) {
     const HeldEngine engine;
-    if (auto* sink = engine ? engine->Find<DebugLog>() : nullptr) sink->Conceal(secret);
+    if (auto* sink = engine.Find<DebugLog>()) sink->Conceal(secret);
 }
 
 }  // namespace MirelSDK

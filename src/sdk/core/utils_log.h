@@ -52,7 +52,7 @@ private:
     template <class Message, class... Args>
     static void Write(LogLevel level, const Message& message, const Args&... arguments) {
         const HeldEngine engine;  // The sink ends with its run, which may end meanwhile when this is another thread.
-        DebugLog* sink = engine ? engine->Find<DebugLog>() : nullptr;
+        DebugLog* sink = engine.Find<DebugLog>();
         if (!sink) return;
         sink->Write(level, sizeof...(Args) == 0 ? ToText(message) : ProcessLog(ToText(message), arguments...));
     }

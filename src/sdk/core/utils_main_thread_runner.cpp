@@ -21,7 +21,7 @@ void UtilsMainThreadRunner::DebounceRun(std::string key, int32_t delayTimeInMs, 
     if (!action || key.empty()) return;
     // Found through a hold, never through a reference kept from earlier: the run may end between two posts.
     const HeldEngine engine;
-    auto* runner = engine ? engine->Find<UtilsMainThreadRunner>() : nullptr;
+    auto* runner = engine.Find<UtilsMainThreadRunner>();
     if (!runner) throw StateError("No app is running with a main-thread runner");
     Task task{static_cast<float>(delayTimeInMs) * MilliToSec, std::move(action)};
     const std::scoped_lock lock(runner->_mutex);

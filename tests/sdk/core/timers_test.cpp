@@ -191,9 +191,7 @@ TEST_F(TimersThreadsTest, APostFromAnotherThreadReachesTheLiveRunnerOrIsRefusedW
     app.Step(0.1);
     EXPECT_EQ(fired, "a");
     app.Kill();
-    std::jthread([this] {
-        EXPECT_THROW(UtilsMainThreadRunner::DebounceRun("late", 1, Note('x')), StateError);
-    }).join();
+    std::jthread([this] { EXPECT_THROW(UtilsMainThreadRunner::DebounceRun("late", 1, Note('x')), StateError); }).join();
 }
 
 TEST_F(TimersTest, APostUnderAPendingKeyTakesItsPlaceAndStartsTheDelayAgain) {

@@ -154,6 +154,8 @@ TEST_F(NotificationThreads, ListenersComeAndGoFromTheGamesThreadWhileTheMainThre
     EXPECT_EQ(gameHeard, 500);
     Notify(5, 0);
     EXPECT_TRUE(app.RunUntil([&] { return gameHeard == 501; }));
+    app.Kill();
+    EXPECT_THROW(ServiceNotifications::OnNotificationResponded().Add(once), StateError);
 }
 
 struct ServiceThreads : PlayerContact {
