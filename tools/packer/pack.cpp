@@ -26,6 +26,16 @@ JsonNode ReadObject(const fs::path& file) {
     return document;
 }
 
+// The runtime's built-in resources and default configuration, which it installs in share/mirel beside the bin folder
+// of the packer; the build has them in the same place.
+fs::path RuntimeAssetsFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/mirel"; }
+
+// A game's own folder replaces the runtime's as a whole, so that what it holds is exactly what ships.
+fs::path FolderOf(const fs::path& assetsFolder, std::string_view name) {
+    const fs::path own = assetsFolder / name;
+    return fs::is_directory(own) ? own : RuntimeAssetsFolder() / name;
+}
+
 std::string CompleteRecord(const JsonNode& authored, const Secrets& secrets, const ServerUrls& urls) {
     VersionStatus version = VersionStatus::DEBUG;
     authored.Read("version", version);
@@ -42,9 +52,10 @@ std::string CompleteRecord(const JsonNode& authored, const Secrets& secrets, con
 }  // namespace
 
 void PackApp(const fs::path& assetsFolder, const Secrets& secrets, const ServerUrls& urls, const fs::path& appFolder) {
-    const JsonNode record = ReadObject(assetsFolder / "config/ProjectConfig.json");
-    const JsonNode services = ReadObject(assetsFolder / "config/ServiceConfig.json");
-    const AssetFiles builtIn = ReadAssetFiles(assetsFolder / "resources");
+    const fs::path config = FolderOf(assetsFolder, "config");
+    const JsonNode record = ReadObject(config / "ProjectConfig.json");
+    const JsonNode services = ReadObject(config / "ServiceConfig.json");
+    const AssetFiles builtIn = ReadAssetFiles(FolderOf(assetsFolder, "resources"));
 
     const fs::path resources = appFolder / "resources";
     fs::remove_all(resources);

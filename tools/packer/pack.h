@@ -12,6 +12,8 @@
 //     config/ProjectConfig.json     the configuration record, without its secrets
 //     config/ServiceConfig.json     the service configuration, in the clear
 //     content/                      the downloadable assets
+//
+// Where the folder has no resources/ or no config/, the packer takes the runtime's, which are installed with it.
 
 namespace Mirel::Packer {
 
