@@ -24,6 +24,12 @@ void WriteDebugLog(MirelSDK::LogLevel level, std::string_view text) {
     fmt::print(stderr, "[{}] {}\n", EnumName(level), text);
 }
 
+// A warning says what a game programmer must hear of, such as a game that never ends its loading, so it is written
+// without --verbose too.
+void WriteWarnings(MirelSDK::LogLevel level, std::string_view text) {
+    if (level != MirelSDK::LogLevel::Debug) WriteDebugLog(level, text);
+}
+
 // A desktop cannot be turned by hand, so the screen stands the way that the app last asked for.
 void TurnAsRequested(Screen& screen) {
     const bool landscape = screen.orientation == ScreenOrientation::LandscapeLeft ||
@@ -62,7 +68,8 @@ void Host::Run(const volatile std::sig_atomic_t& stop) {
 }
 
 void Host::ProvideWorld(const Options& options) {
-    if (options.verbose) _engine.Provide<MirelSDK::DebugLog>(std::make_shared<MirelSDK::DebugLog>(&WriteDebugLog));
+    _engine.Provide<MirelSDK::DebugLog>(
+        std::make_shared<MirelSDK::DebugLog>(options.verbose ? &WriteDebugLog : &WriteWarnings));
     const auto android = std::make_shared<Sandbox::SimulatedAndroid>();
     _engine.Provide<JavaBridge>(android);
     _engine.Provide<Device>(

@@ -5,6 +5,7 @@
 
 #include "platform/base/files.h"
 #include "platform/toolkit/button.h"
+#include "sdk/core/utils_log.h"
 #include "tests/support/test_canvas.h"
 
 namespace Mirel::Desktop {
@@ -82,6 +83,23 @@ TEST_F(HostTest, ASignalEndsTheRunProperly) {
                         signal + ".png ]; do sleep 0.05; done; kill -" + signal + " $!; wait $!"),
                   0)
             << output;
+    }
+}
+
+TEST_F(HostTest, ItsDefaultOutputHasTheWarningsAndVerboseAddsTheRest) {
+    for (const bool verbose : {false, true}) {
+        testing::internal::CaptureStderr();
+        {
+            Host host({.appFolder = app.AppFolder(), .dataFolder = app.DataFolder(), .headless = true,
+                       .verbose = verbose});
+            MirelSDK::UtilsLog::W("The game has not set LoadingManager::loadGameCompleted");
+            MirelSDK::UtilsLog::E("A view is broken");
+            MirelSDK::UtilsLog::L("Loaded a view");
+        }
+        const std::string written = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(written, HasSubstr("[Warning] The game has not set LoadingManager::loadGameCompleted\n"));
+        EXPECT_THAT(written, HasSubstr("[Error] A view is broken\n"));
+        EXPECT_EQ(written.find("Loaded a view") != std::string::npos, verbose) << written;
     }
 }
 
