@@ -40,6 +40,12 @@ void ServiceMax::Init(Config config) {
     _unitIdDict = {{AdType::Rewarded, record->rewardedPlaceAndroid},
                    {AdType::Interstitial, record->interstitialPlaceAndroid},
                    {AdType::Banner, record->bannerPlaceAndroid}};
+    for (const auto& [type, field] : {std::pair{AdType::Rewarded, "rewardedPlaceAndroid"},
+                                      std::pair{AdType::Interstitial, "interstitialPlaceAndroid"}}) {
+        if (_unitIdDict[type].empty()) {
+            W(" {0} ads have no unit id: \"{1}\" is empty in the service configuration, so none loads", type, field);
+        }
+    }
     Package().Initialize(record->appId, OnMainThread(this, &ServiceMax::OnSdkInitialized));
 }
 
@@ -101,6 +107,7 @@ void ServiceMax::HandleLoad(AdType adType) {
 
 void ServiceMax::Load(AdType type) {
     const std::string unit = _unitIdDict[type];
+    if (unit.empty()) return;  // Init has said so.
     UtilsMainThreadRunner::Instance().DebounceRun(unit, LoadDelayMs, [life = shared_from_this(), this, type, unit] {
         Log(type, "try load");
         Package().Load(FormatOf(type), unit);

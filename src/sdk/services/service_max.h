@@ -16,7 +16,8 @@ class ServiceMax final : public ServiceBase {
 public:
     using ServiceBase::Init;
 
-    /// A record of another type is logged, and the service then never starts.
+    /// A record of another type is logged, and the service then never starts. A type whose unit id the record leaves
+    /// empty is warned of once, and never loads.
     void Init(Config config) override;
     void Update(float timeDelta) override;
 

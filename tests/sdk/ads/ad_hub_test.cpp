@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "platform/base/files.h"
 #include "sandbox/packages/courier.h"
 #include "sandbox/packages/simulated_ad_mediation.h"
 #include "sdk/core/utils_time.h"
@@ -16,6 +17,7 @@
 #include "sdk/services/service_hub.h"
 #include "sdk/services/service_max.h"
 #include "tests/support/analytics_log.h"
+#include "tests/support/facade_log.h"
 #include "tests/support/test_app.h"
 
 namespace Mirel::Testing {
@@ -276,6 +278,22 @@ TEST_F(Ads, WithoutTheMediationServiceNothingLoadsOrPlays) {
     app.RunFor(5, 0.1);
     EXPECT_FALSE(Play(Rewarded));
     EXPECT_TRUE(Mediation().loadRequests.empty());
+}
+
+TEST_F(Ads, AnEmptyUnitIdIsNamedOnceAndNothingLoadsForIt) {
+    std::string config = ReadFile(SourceFolder() / "assets/config/ServiceConfig.json");
+    config.replace(config.find("sandbox-rewarded"), std::string_view("sandbox-rewarded").size(), "");
+    app.WriteServiceConfig(config);
+    const FacadeLog log;
+    Start();
+    ASSERT_TRUE(app.RunUntil([&] { return Hub().IsReady(Interstitial); }));
+    app.RunFor(10, 0.1);
+    EXPECT_FALSE(Hub().IsReady(Rewarded));
+    EXPECT_EQ(Mediation().loadRequests, (std::map<std::string, int>{{"sandbox-interstitial", 1}}));
+    EXPECT_EQ(std::ranges::count_if(log.Lines(), [](const std::string& line) { return line.find("unit") != line.npos; }),
+              1);
+    EXPECT_THAT(log.Lines(), testing::Contains(testing::AllOf(testing::HasSubstr("Rewarded"),
+                                                               testing::HasSubstr("rewardedPlaceAndroid"))));
 }
 
 using AdThreads = Ads;
