@@ -5,6 +5,7 @@
 
 #include "platform/base/format.h"
 #include "platform/content/built_in_resources.h"
+#include "platform/content/content_assets.h"
 #include "platform/content/object_template.h"
 #include "sdk/assets/resource_hub.h"
 #include "sdk/device/utils_device.h"
@@ -21,7 +22,11 @@ Ref<SceneObject> InstantiateBestVariant(const std::filesystem::path& path) {
 
     for (const std::string& variant : variants) {
         const std::string file = variant + path.extension().string();
-        if (ResourceHub::Exists(file)) return ResourceHub::LoadGameObject(file);
+        if (!ResourceHub::Exists(file)) continue;
+        // Decoded first, and held while the hub takes it, so that a broken view throws what is wrong with it rather
+        // than being logged as a failed load and then missed.
+        const auto view = ContentAssets::Current().Load<ObjectTemplate>(file);
+        return ResourceHub::LoadGameObject(file);
     }
     for (const std::string& variant : variants) {
         if (const auto builtIn = BuiltInResources::Current().Load<ObjectTemplate>(variant)) {
@@ -45,7 +50,7 @@ Ref<Transform> UIBase::Load(std::string_view assetPath) {
 
 void UIBase::LoadView(std::string_view assetPath, const Ref<Transform>& parent) {
     SetTransform(Load(assetPath));
-    if (!_transform) throw DataError(Format("{0}: there is no such view", assetPath));
+    if (!_transform) throw DataError(Format("{0}: there is no such view in the content or the built-in resources", assetPath));
     TransformUtils::SetParent(_transform, parent);
 }
 

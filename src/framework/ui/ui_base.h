@@ -24,7 +24,8 @@ public:
     /// The path of the view's template.
     virtual std::string AssetPath() const = 0;
 
-    /// Loads the view and places it under `parent`, if there is one. Throws `DataError` when there is no such view.
+    /// Loads the view and places it under `parent`, if there is one. Throws `DataError` when there is no such view, or
+    /// one that says what is wrong with a view that cannot be read.
     virtual void LoadAsset(const Ref<Transform>& parent);
 
     /// A new instance of a view, named after its file; empty when there is none. Downloaded content goes before the

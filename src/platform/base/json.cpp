@@ -1,9 +1,10 @@
 #include "platform/base/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include <boost/json/parse.hpp>
+#include <boost/json/stream_parser.hpp>
 #include <boost/json/value.hpp>
 
 #include "platform/base/errors.h"
@@ -41,6 +42,13 @@ Number ReadNumber(const JsonNode& node, std::string_view problem) {
     return number;
 }
 
+// "line:column" of a place in a text, both from 1.
+std::string PlaceOf(std::string_view text, size_t offset) {
+    const std::string_view before = text.substr(0, offset);
+    const size_t lineStart = before.rfind('\n') + 1;  // 0 on the first line, where there is none.
+    return Format("{0}:{1}", std::ranges::count(before, '\n') + 1, offset - lineStart + 1);
+}
+
 const json::object& ObjectOf(const JsonNode& node) {
     if (!node.IsObject()) node.Fail("expected an object");
     return node.Value().get_object();
@@ -59,9 +67,18 @@ JsonNode::JsonNode(std::shared_ptr<const Document> document, const json::value& 
 JsonNode JsonNode::Parse(std::string_view text, std::string source) {
     json::parse_options options;
     options.max_depth = MaxDepth;
+    const std::string_view body = WithoutByteOrderMark(text);
+    json::stream_parser parser({}, options);
     json::error_code error;
-    json::value root = json::parse(WithoutByteOrderMark(text), error, {}, options);
-    if (error) throw DataError(Format("{0}: not valid JSON: {1}", source, error.message()));
+    size_t read = parser.write(body.data(), body.size(), error);
+    if (!error) {
+        read = body.size();
+        parser.finish(error);
+    }
+    if (error) {
+        throw DataError(Format("{0}:{1}: not valid JSON: {2}", source, PlaceOf(body, read), error.message()));
+    }
+    json::value root = parser.release();
     const auto document = std::make_shared<const Document>(Document{std::move(source), std::move(root)});
     return {document, document->root};
 }

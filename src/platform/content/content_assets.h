@@ -56,6 +56,10 @@ public:
     /// Replaces the running scene, over two frames. Either callback may be empty.
     void OpenScene(std::string path, Callback<bool> completed, Callback<float> onProgress);
 
+    /// The asset without a claim on it, or null when neither the content nor the built-in resources hold the path.
+    /// Unlike `Acquire`, it throws what is wrong with one that cannot be decoded.
+    using AssetSource::Load;
+
     /// How many references are held on the path.
     int ReferenceCount(std::string_view path) const;
 

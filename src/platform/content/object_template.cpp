@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/base/format.h"
 #include "platform/base/scope_exit.h"
 #include "platform/content/component_registry.h"
 #include "platform/engine/engine.h"
@@ -22,11 +23,16 @@ class ObjectReader {
 public:
     ObjectReader(Scene& scene, AssetSource& assets) : _scene(scene), _assets(assets) {}
 
+    /// An object at the top of the file, whose name is the first part of the paths that errors give.
+    Ref<SceneObject> BuildTop(const JsonNode& node, std::string name) {
+        return Within(std::move(name), [&] { return Build(node); });
+    }
+
     Ref<SceneObject> Build(const JsonNode& node, const Ref<Transform>& parent = {}) {
         Ref<SceneObject> object;
         if (const auto from = node.Find("from")) {
             const auto original = _assets.Load<ObjectTemplate>(from->As<std::string>());
-            if (!original) from->Fail("there is no such template");
+            if (!original) from->Fail(Format("there is no such template as \"{0}\"", from->As<std::string>()));
             object = _scene.Instantiate(original->Root(), parent);
         } else {
             object = _scene.CreateObject("", TransformFactory(node));
@@ -36,11 +42,38 @@ public:
         return object;
     }
 
-    void ReadFields() const {
-        for (const auto& [component, node] : _authored) Fields(*component).Read(node, {*component->Owner(), _assets});
+    void ReadFields() {
+        for (const auto& [component, node, path] : _authored) {
+            _path = path;
+            Within({}, [&] { Fields(*component).Read(node, {*component->Owner(), _assets}); });
+        }
     }
 
 private:
+    struct Authored {
+        Ref<Component> component;
+        JsonNode fields;
+        std::vector<std::string> path;
+    };
+
+    // Runs `read` on the object of that name below the current one, or on the current one for no name. An error that
+    // leaves the innermost object gets the object's path in the file, as a number in a list is hard to count.
+    template <class Read>
+    std::invoke_result_t<Read&> Within(std::optional<std::string> name, Read read) {
+        if (name) _path.push_back(*std::move(name));
+        const ScopeExit leave([&] {
+            if (name) _path.pop_back();
+        });
+        try {
+            return read();
+        } catch (const DataError& error) {
+            if (std::exchange(_named, true)) throw;
+            std::string path;
+            for (const std::string& part : _path) path += (path.empty() ? "" : "/") + part;
+            throw DataError(Format("{0}, in the object {1}", error.what(), path));
+        }
+    }
+
     static const ComponentRegistry::Entry& TypeNamed(std::string_view name, const JsonNode& node) {
         const auto* type = ComponentRegistry::Current().Find(name);
         if (!type) {
@@ -90,29 +123,35 @@ private:
             return SimpleTypeName(typeid(target)) == name;
         });
         if (same == present.end() && type.isTransform) fields.Fail("the object has another transform already");
-        _authored.emplace_back(same == present.end() ? object.AddComponent(type.factory) : *same, fields);
+        _authored.push_back({same == present.end() ? object.AddComponent(type.factory) : *same, fields, _path});
     }
 
     void ApplyChildren(const JsonNode& children, const Ref<Transform>& parent) {
         const std::vector inherited = parent->Children();
+        size_t index = 0;
         for (const JsonNode& child : children.Items()) {
             std::string name;
             child.Read("name", name);
-            const auto same =
-                std::ranges::find_if(inherited, [&](const auto& c) { return c->Owner()->Name() == name; });
-            if (same == inherited.end()) {
-                Build(child, parent);
-            } else if (const auto from = child.Find("from")) {
-                from->Fail("the object already comes from its parent's template");
-            } else {
-                Apply(child, *(*same)->Owner());
-            }
+            Within(name.empty() ? Format("[{0}]", index) : name, [&] {
+                const auto same =
+                    std::ranges::find_if(inherited, [&](const auto& c) { return c->Owner()->Name() == name; });
+                if (same == inherited.end()) {
+                    Build(child, parent);
+                } else if (const auto from = child.Find("from")) {
+                    from->Fail("the object already comes from its parent's template");
+                } else {
+                    Apply(child, *(*same)->Owner());
+                }
+            });
+            ++index;
         }
     }
 
     Scene& _scene;
     AssetSource& _assets;
-    std::vector<std::pair<Ref<Component>, JsonNode>> _authored;
+    std::vector<Authored> _authored;
+    std::vector<std::string> _path;  ///< The names of the objects from the top of the file to the one being read.
+    bool _named = false;
 };
 
 }  // namespace
@@ -126,9 +165,11 @@ std::shared_ptr<ObjectTemplate> ObjectTemplate::Decode(AssetFile file) {
     auto result = std::make_shared<ObjectTemplate>();
     const JsonNode document = JsonNode::Parse(file.bytes, file.path);
     ObjectReader reader(result->_scene, file.source);
-    result->_root = reader.Build(document);
+    std::string name = std::filesystem::path(file.path).stem();
+    document.Read("name", name);
+    result->_root = reader.BuildTop(document, name);
     reader.ReadFields();
-    if (!document.Find("name")) result->_root->SetName(std::filesystem::path(file.path).stem());
+    result->_root->SetName(name);
     return result;
 }
 
@@ -139,7 +180,13 @@ Ref<SceneObject> ObjectTemplate::Instantiate(const Ref<Transform>& parent) const
 std::shared_ptr<SceneFile> SceneFile::Decode(AssetFile file) {
     auto result = std::make_shared<SceneFile>();
     ObjectReader reader(result->_scene, file.source);
-    for (const JsonNode& object : JsonNode::Parse(file.bytes, file.path).At("objects").Items()) reader.Build(object);
+    size_t index = 0;
+    for (const JsonNode& object : JsonNode::Parse(file.bytes, file.path).At("objects").Items()) {
+        std::string name;
+        object.Read("name", name);
+        reader.BuildTop(object, name.empty() ? Format("objects[{0}]", index) : name);
+        ++index;
+    }
     reader.ReadFields();
     return result;
 }

@@ -69,14 +69,21 @@ TEST_F(TemplateTest, OneMadeFromAnotherChangesWhatItNamesAgain) {
 
 TEST_F(TemplateTest, AnErrorNamesTheFileAndTheField) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{", "Bad.template: not valid JSON"},
+        {"{", "Bad.template:1:2: not valid JSON"},
+        {"{\n  \"name\": \"Bad\",\n  oops\n}", "Bad.template:3:3: not valid JSON"},
         {"[]", "Bad.template: expected an object"},
         {R"({"nmae": "x"})", "Bad.template: nmae: an object has no such member"},
         {R"({"components": {"Lump": {}}})",
          "components.Lump: there is no such type of component; a game adds its own to the ComponentRegistry"},
         {R"({"components": {"Lamp": {"volts": 1}}})",
          "components.Lamp.volts: the component has no such field; it has enabled, watts, color, twin, manual"},
-        {R"({"children": [{}, {"components": {"Lamp": {"watts": 3e9}}}]})", "children[1].components.Lamp.watts: "},
+        {R"({"children": [{}, {"components": {"Lamp": {"watts": 3e9}}}]})",
+         "children[1].components.Lamp.watts: the number is out of range, in the object Bad/[1]"},
+        {R"({"children": [{"name": "Arm", "children": [{"name": "Hand", "components": {"Lump": {}}}]}]})",
+         "children[0].children[0].components.Lump: there is no such type of component; a game adds its own to the "
+         "ComponentRegistry before it loads a template that names them, in the object Bad/Arm/Hand"},
+        {R"({"name": "Body", "children": [{"name": "Arm", "components": {"Lamp": {"twin": "Leg"}}}]})",
+         "Lamp.twin: there is no object at Leg, in the object Body/Arm"},
         {R"({"components": {"Lamp": {"color": "red"}}})", "Lamp.color: expected #RRGGBB"},
         {R"({"components": {"Lamp": {"twin": "Nobody"}}})", "Lamp.twin: there is no object at Nobody"},
         {R"({"components": {"Lamp": {"manual": "../resources/Manual"}}})", "Lamp.manual: there is no TextAsset"},
