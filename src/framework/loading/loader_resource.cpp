@@ -6,6 +6,7 @@
 #include "platform/base/format.h"
 #include "platform/base/numbers.h"
 #include "sdk/assets/resource_hub.h"
+#include "sdk/core/utils_log.h"
 
 namespace Mirel::Framework {
 
@@ -30,10 +31,17 @@ Routine LoaderResource::LoadingCoroutine() {
         co_await NextFrame();
     }
 
+    std::string missing;
     for (const std::string_view path : PrewarmRes) {
-        ResourceHub::GameObjectPoolGet(path);
+        if (ResourceHub::Exists(path)) {
+            ResourceHub::GameObjectPoolGet(path);
+        } else {
+            missing.append(missing.empty() ? "" : ", ").append(path);
+        }
         co_await Advance(0.1f);
     }
+    // Only the merge board uses them, so a game without it goes on; one that has it hears why its pieces are slow.
+    if (!missing.empty()) UtilsLog::W("The content has no {0}, so the merge board's pieces are not pooled", missing);
 
     co_await FillAndFinish();
     if (std::exchange(updating, false)) UILoadingBI::Instance()->SetStep(LoadingStep::HotUpdateEnd);
