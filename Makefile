@@ -23,7 +23,7 @@ sandbox: game
 	$(INSTALL)/bin/mirel-pack --secrets $(SECRETS) --generate-secrets --assets assets \
 	    --app build/sandbox/app --api-url https://127.0.0.1:$(PORT) --res-url https://127.0.0.1:$(PORT)/content/ \
 	    --content build/sandbox/content --module $(GAME)/libsample_game.so --app-version 1.0.0
-	$(BIN)/mirel-server --certificate-only --data build/sandbox/server --secret-file $(SECRETS)/api-secret \
+	$(INSTALL)/bin/mirel-server --certificate-only --data build/sandbox/server --secret-file $(SECRETS)/api-secret \
 	    --certificate $(SECRETS)/certificate.pem --key $(SECRETS)/certificate-key.pem
 
 install: configure-release

@@ -2,7 +2,7 @@
 # run_sandbox.sh PORT   plays the app that `make sandbox` has packed against a local server on that port
 set -euo pipefail
 cd "$(dirname "$0")/../build/sandbox"
-bin=../release/bin
+bin=../install/bin
 
 coproc server {
     exec "$bin/mirel-server" --port "$1" --data server --content content --secret-file secrets/api-secret \

@@ -11,7 +11,8 @@
 #include "tests/support/ui_scene.h"
 #include "tools/packer/pack.h"
 
-// The guide for game programmers shows pieces of the game in docs/example, which the build compiles; here it plays.
+// The guide for game programmers shows pieces of the game in docs/example, which the build compiles, and of the
+// sample game; here the first plays.
 
 namespace Mirel::Testing {
 namespace {
@@ -38,16 +39,19 @@ std::vector<std::string> Excerpts(const std::filesystem::path& document) {
     return excerpts;
 }
 
-TEST(Guide, ShowsOnlyWhatTheExampleHolds) {
+// The guide's games: the bakery, and the sample game with its views for what the bakery does not do.
+TEST(Guide, ShowsOnlyWhatItsGamesHold) {
     std::string example;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / "docs/example")) {
-        if (file.is_regular_file() && file.path().extension() != ".wav") example += ReadFile(file.path());
+    for (const char* folder : {"docs/example", "sandbox/game", "assets/content"}) {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(SourceFolder() / folder)) {
+            if (file.is_regular_file() && file.path().extension() != ".wav") example += ReadFile(file.path());
+        }
     }
     for (const char* document : {"docs/game.md", "README.md"}) {
         const auto excerpts = Excerpts(SourceFolder() / document);
         EXPECT_GT(excerpts.size(), 0u) << document;
         for (const std::string& excerpt : excerpts) {
-            EXPECT_NE(example.find(excerpt), std::string::npos) << document << " shows what docs/example lacks:\n"
+            EXPECT_NE(example.find(excerpt), std::string::npos) << document << " shows what its games lack:\n"
                                                                 << excerpt;
         }
     }
