@@ -10,7 +10,6 @@ PORT = 18443
 
 SOAK_MINUTES ?= 10
 
-BIN = build/release/bin
 SECRETS = build/sandbox/secrets
 # The runtime as a game gets it, and the sample game built against that as any game is.
 INSTALL = build/install

@@ -45,7 +45,8 @@ public:
     void ReadFields() {
         for (const auto& [component, node, path] : _authored) {
             _path = path;
-            Within({}, [&] { Fields(*component).Read(node, {*component->Owner(), _assets}); });
+            auto read = [&] { Fields(*component).Read(node, {*component->Owner(), _assets}); };
+            Naming(read);
         }
     }
 
@@ -56,14 +57,18 @@ private:
         std::vector<std::string> path;
     };
 
-    // Runs `read` on the object of that name below the current one, or on the current one for no name. An error that
-    // leaves the innermost object gets the object's path in the file, as a number in a list is hard to count.
+    // Runs `read` on the object of that name below the current one.
     template <class Read>
-    std::invoke_result_t<Read&> Within(std::optional<std::string> name, Read read) {
-        if (name) _path.push_back(*std::move(name));
-        const ScopeExit leave([&] {
-            if (name) _path.pop_back();
-        });
+    std::invoke_result_t<Read&> Within(std::string name, Read read) {
+        _path.push_back(std::move(name));
+        const ScopeExit leave([this] { _path.pop_back(); });
+        return Naming(read);
+    }
+
+    // An error that leaves the innermost object gets the object's path in the file, as a number in a list is hard to
+    // count.
+    template <class Read>
+    std::invoke_result_t<Read&> Naming(Read& read) {
         try {
             return read();
         } catch (const DataError& error) {
