@@ -58,7 +58,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     command.add_option("--script", options.scriptFile, "Steps to play, one a line")
         ->option_text("FILE")
         ->check(CLI::ExistingFile);
-    command.add_flag("--verbose", options.verbose, "Write the debug lines of the log to standard error too, beside its warnings and errors");
+    command.add_flag("--verbose", options.verbose,
+                     "Write the debug lines of the log to standard error too, beside its warnings and errors");
     command.footer(
         "Steps: wait PATH, gone PATH, tap PATH, sleep SECONDS, shot FILE.png, quit.\nPATH is the end of an active "
         "object's path, such as UINoticePanel/Root.");

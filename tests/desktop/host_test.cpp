@@ -90,8 +90,8 @@ TEST_F(HostTest, ItsDefaultOutputHasTheWarningsAndVerboseAddsTheRest) {
     for (const bool verbose : {false, true}) {
         testing::internal::CaptureStderr();
         {
-            Host host({.appFolder = app.AppFolder(), .dataFolder = app.DataFolder(), .headless = true,
-                       .verbose = verbose});
+            Host host(
+                {.appFolder = app.AppFolder(), .dataFolder = app.DataFolder(), .headless = true, .verbose = verbose});
             MirelSDK::UtilsLog::W("The game has not set LoadingManager::loadGameCompleted");
             MirelSDK::UtilsLog::E("A view is broken");
             MirelSDK::UtilsLog::L("Loaded a view");

@@ -33,8 +33,9 @@ TEST_F(RuntimeAssetsTest, AGameWithOnlyContentGetsTheRuntimesResourcesAndConfigu
     app.Launch();
     EXPECT_EQ(ProjectConfig::Instance().AppId(), "example.mirel.sandbox");
     EXPECT_EQ(ProjectConfig::Instance().APIUrl(), "https://api");
-    EXPECT_THAT(UtilsEncryption::DecodeString(ResourceHub::LoadResources<TextAsset>("Config/ServiceConfig")->Contents()),
-                testing::HasSubstr("sandbox-rewarded"));
+    EXPECT_THAT(
+        UtilsEncryption::DecodeString(ResourceHub::LoadResources<TextAsset>("Config/ServiceConfig")->Contents()),
+        testing::HasSubstr("sandbox-rewarded"));
 }
 
 TEST_F(RuntimeAssetsTest, AGamesOwnFolderReplacesTheRuntimesAsAWhole) {

@@ -28,7 +28,9 @@ JsonNode ReadObject(const fs::path& file) {
 
 // The runtime's built-in resources and default configuration, which it installs in share/mirel beside the bin folder
 // of the packer; the build has them in the same place.
-fs::path RuntimeAssetsFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/mirel"; }
+fs::path RuntimeAssetsFolder() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/mirel";
+}
 
 // A game's own folder replaces the runtime's as a whole, so that what it holds is exactly what ships.
 fs::path FolderOf(const fs::path& assetsFolder, std::string_view name) {

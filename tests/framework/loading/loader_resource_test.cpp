@@ -22,7 +22,8 @@ TEST(LoaderResource, ContentWithoutAMergeBoardTemplateStartsWithOneWarningThatNa
     ASSERT_TRUE(app.RunUntil(IsInGame));
 
     const auto naming = [&](std::string_view text) {
-        return std::ranges::count_if(log.Lines(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::ranges::count_if(log.Lines(),
+                                     [&](const std::string& line) { return line.find(text) != std::string::npos; });
     };
     EXPECT_EQ(naming("merge board"), 1);
     EXPECT_EQ(naming(Steward), 1);

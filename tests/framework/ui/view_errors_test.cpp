@@ -37,9 +37,10 @@ TEST_F(ViewErrors, AViewThatFailsToLoadIsReportedOnceWithItsCause) {
         EXPECT_THAT(thrown + (errors.empty() ? "" : errors[0]), HasSubstr(cause)) << view;
         EXPECT_EQ(errors.size() + (thrown.empty() ? 0 : 1), 1u) << view << ": " << testing::PrintToString(errors);
     }
-    EXPECT_THAT([] { Manager().Open<Missing>(UIOperation::Auto); },
-                testing::ThrowsMessage<DataError>(HasSubstr(
-                    "Assets/Res/Panel/Missing.template: there is no such view in the content or the built-in resources")));
+    EXPECT_THAT(
+        [] { Manager().Open<Missing>(UIOperation::Auto); },
+        testing::ThrowsMessage<DataError>(HasSubstr(
+            "Assets/Res/Panel/Missing.template: there is no such view in the content or the built-in resources")));
     EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
 

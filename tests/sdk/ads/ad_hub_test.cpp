@@ -290,10 +290,10 @@ TEST_F(Ads, AnEmptyUnitIdIsNamedOnceAndNothingLoadsForIt) {
     app.RunFor(10, 0.1);
     EXPECT_FALSE(Hub().IsReady(Rewarded));
     EXPECT_EQ(Mediation().loadRequests, (std::map<std::string, int>{{"sandbox-interstitial", 1}}));
-    EXPECT_EQ(std::ranges::count_if(log.Lines(), [](const std::string& line) { return line.find("unit") != line.npos; }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(log.Lines(), [](const std::string& line) { return line.find("unit") != line.npos; }), 1);
     EXPECT_THAT(log.Lines(), testing::Contains(testing::AllOf(testing::HasSubstr("Rewarded"),
-                                                               testing::HasSubstr("rewardedPlaceAndroid"))));
+                                                              testing::HasSubstr("rewardedPlaceAndroid"))));
 }
 
 using AdThreads = Ads;
