@@ -136,6 +136,13 @@ OrderPtr OrderTable::SetupUnfinishedOrder(const Product& product) {
     ConcealReceipt(product.receipt);
     OrderPtr order = Find(product.definition.id);
     if (!order) return nullptr;
+    // A paid order holds the one record of its payment. A store that reports another transaction for the product
+    // repeats one that was finished long ago, and a store does not take a second payment while one is unconsumed.
+    if (order->IsPaid() && !order->TransactionId.empty() && product.transactionID != order->TransactionId) {
+        UtilsLog::L("[PurchaseHub]The order of {0} keeps its payment {1}, not {2}", order->ProductId,
+                    order->TransactionId, product.transactionID);
+        return order;
+    }
     if (!product.receipt.empty()) order->Receipt = product.receipt;
     if (!product.transactionID.empty()) order->TransactionId = product.transactionID;
     UtilsLog::L("[PurchaseHub]未完成订单:" + order->ProductId);

@@ -70,7 +70,8 @@ public:
     /// Takes the place of the product's earlier order.
     void Put(UnfinishedOrder order);
     /// Copies the store's receipt and transaction id into the product's order, and answers it; null when there is none.
-    /// The store's report of a finished transaction must not come here (`IsFinished`).
+    /// A paid order keeps its own unless the report is of its transaction. The store's report of a finished transaction
+    /// must not come here (`IsFinished`).
     OrderPtr SetupUnfinishedOrder(const Product& product);
     /// Takes a finished order out of the table, and remembers its transaction.
     void Remove(const OrderPtr& order);

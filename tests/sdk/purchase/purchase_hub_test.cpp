@@ -12,6 +12,7 @@
 #include "sdk/events/events.h"
 #include "sdk/hubs/hubs.h"
 #include "sdk/profile/profile_hub.h"
+#include "sdk/purchase/order_table.h"
 #include "tests/sdk/purchase/shop.h"
 #include "tests/support/analytics_log.h"
 #include "tests/support/facade_log.h"
@@ -345,6 +346,27 @@ TEST_F(Purchases, AReportWithoutAReceiptLeavesThePaidOrdersOwnAndItsRecoveryDeli
     Settle();
     EXPECT_EQ(TakeResults(), Texts{"recovery coins_100 ok gift"});
     EXPECT_EQ(Balance(), 100);
+    EXPECT_EQ(UnconsumedPayments(), 0);
+}
+
+// An earlier version did not remember the payments that it had finished, so a late repeat of one of those is a
+// stranger to the table: it must not take the place of the payment that the open order holds.
+TEST_F(Purchases, ARepeatOfAPaymentFinishedBeforeAnUpdateLeavesThePaidOrdersOwn) {
+    Open();
+    Buy();
+    Settle();
+    const auto finished = Store().Transactions().at(0);
+    Preferences::Current().DeleteKey(OrderTable::FINISHED_TRANSACTIONS_KEY);
+    Preferences::Current().Flush();
+    Reopen();
+    StallAt("VerifyOrderRequest");
+    Store().ReportAgain(finished);
+    Settle();
+
+    Recover(Listener("recovery"));
+    Settle();
+    EXPECT_EQ(TakeResults(), Texts{"recovery coins_100 ok gift"});
+    EXPECT_EQ(Balance(), 200);
     EXPECT_EQ(UnconsumedPayments(), 0);
 }
 
