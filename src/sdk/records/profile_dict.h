@@ -15,8 +15,8 @@ namespace MirelSDK::Profile {
 /// A dictionary inside a saved record, keyed by an integer or a text and enumerated in the order of insertion.
 ///
 /// Every operation that may change it counts one change, even when it finds nothing to do; only `Set` compares first.
-/// Reads hand out constant copies, so that `dict[key] = value`, which could only change a copy, does not compile:
-/// `Set` is the store.
+/// Reads hand out constant copies, so that `dict[key] = value` or a write to an item of `Values()`, which could only
+/// change a copy, does not compile: `Set` is the store.
 template <class TKey, class TValue>
 class ProfileDict final : public ProfileContainer {
 public:
@@ -50,8 +50,8 @@ public:
         return found ? *found : Item{};
     }
 
-    std::vector<TKey> Keys() const { return Column(&Pair::first); }
-    std::vector<Item> Values() const { return Column(&Pair::second); }
+    const std::vector<TKey> Keys() const { return Column(&Pair::first); }
+    const std::vector<Item> Values() const { return Column(&Pair::second); }
 
     Iterator begin() const { return {*this, 0}; }
     Iterator end() const { return {*this, _slots.size()}; }

@@ -137,7 +137,9 @@ constexpr bool SomeWriteToACopyCompiles = requires(Common& common) { common.Exte
                                           requires(List& list) { list[0] = "south"; } ||                        //
                                           requires(Dict& dict) { dict[1] = std::make_shared<TilePoint>(); } ||  //
                                           requires(List& list) { *list.begin() = "south"; } ||                  //
-                                          requires(Dict& dict) { (*dict.begin()).second = nullptr; };
+                                          requires(Dict& dict) { (*dict.begin()).second = nullptr; } ||         //
+                                          requires(Dict& dict) { dict.Values()[0] = nullptr; } ||               //
+                                          requires(Common& common) { *common.Extensions.Values().begin() += "!"; };
 
 template <class Common, class List, class Dict>
 constexpr bool ReadsAndStoresCompile = requires(Common& common, List& list, Dict& dict) {
