@@ -161,8 +161,9 @@ Panel UIManager::GetOpenPanel(std::string_view name) const {
 }
 
 Panel UIManager::FindOpenOrOpening(std::type_index type) const {
+    // One that is already on its way out is still opening only in name: its class opens anew.
     for (const Opening& opening : _opening) {
-        if (ClassOf(*opening.panel) == type) return opening.panel;
+        if (ClassOf(*opening.panel) == type && !opening.panel->IsEnding()) return opening.panel;
     }
     return GetOpenPanel(type);
 }

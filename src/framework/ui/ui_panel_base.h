@@ -101,6 +101,8 @@ private:
 
     std::shared_ptr<UIPanelBase> Self();
     bool CanBeHungUp() const { return _info && _info->canBeHungUpByOthers; }
+    /// Its close or its destruction has begun, though it may still be running its opening hooks.
+    bool IsEnding() const { return _closing != Closing::No || _destroyed; }
     void Play(UIAnimationType type, Action finishCB = nullptr);
     void CancelAnimationTimer();
     void FinishAnimation();

@@ -280,7 +280,7 @@ TEST_F(UIManagerTest, APanelClosedFromAnOpeningHookOpensAndThenCloses) {
 
 TEST_F(UIManagerTest, TheLastRequestWhileAPanelOpensDecidesWhetherItStaysOpen) {
     Listen();
-    enum Request { Close, Reopen };
+    enum Request { Close, Destroy, Reopen };
     struct Case {
         std::vector<std::pair<std::string, Request>> requests;
         std::string stack;
@@ -291,13 +291,18 @@ TEST_F(UIManagerTest, TheLastRequestWhileAPanelOpensDecidesWhetherItStaysOpen) {
         {{{"A.OnPostUIAssemble", Close}, {"A.RegisterEvents", Reopen}}, "A"},
         {{{"A.OnShow", Close}, {"open A", Reopen}}, "A"},
         {{{"A.OnInit", Close}, {"A.OnInit", Reopen}, {"A.OnShow", Close}}, ""},
+        // Once its close has begun, opening its class makes a new panel.
+        {{{"open A", Close}, {"open A", Reopen}}, "A"},
+        {{{"A.OnShow", Destroy}, {"A.OnHide", Reopen}}, "A"},
     };
     for (const auto& [requests, stack] : cases) {
         SCOPED_TRACE(Format("{0} requests, ending with one at {1}", requests.size(), requests.back().first));
         for (const auto& [moment, request] : requests) {
             At(moment) = [earlier = std::move(At(moment)), request] {
                 if (earlier) earlier();
-                request == Close ? Manager().Close<A>(Auto) : void(Manager().Open<A>(Auto));
+                if (request == Close) Manager().Close<A>(Auto);
+                if (request == Destroy) Script::Current().speaker->Destroy();
+                if (request == Reopen) Manager().Open<A>(Auto);
             };
         }
         Open<A>();
@@ -305,7 +310,7 @@ TEST_F(UIManagerTest, TheLastRequestWhileAPanelOpensDecidesWhetherItStaysOpen) {
         EXPECT_EQ(Stack(), stack);
         EXPECT_EQ(static_cast<bool>(FindActive("A")), !stack.empty());
         EXPECT_EQ(Count("A.OnHide"), Count("A.OnDestroy"));
-        EXPECT_EQ(Count("A.OnDestroy"), stack.empty() ? 1 : 0);
+        EXPECT_EQ(Count("A.OnDestroy"), Count("A.OnShow") - (stack.empty() ? 0 : 1));
         Manager().CloseAll();
         app.Step();
         TakeSteps();
