@@ -85,14 +85,15 @@ void UIManager::LoadAndList(const Panel& panel, std::any data) {
     if (panel->State() == UIPanelState::Invalid) return;  // It destroyed itself before it was shown.
 
     _opeList.push_back(panel);
-    MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelOpen, panel->Name());
+    // It is open now: a listener's failure must not leave its opening half done, nor lose a close asked meanwhile.
+    Guarded([&] { MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelOpen, panel->Name()); });
 }
 
 void UIManager::Announce(const Panel& panel, bool cameForward, UIOperation operation) {
     const auto isShown = [&] { return panel->State() == UIPanelState::Show; };
     if (cameForward && isShown() && Has(*panel, &UIInfo::canFocus)) {
-        SendFocus(TopFocusable(1), false);
-        if (isShown()) SendFocus(panel, true);
+        Guarded([&] { SendFocus(TopFocusable(1), false); });
+        if (isShown()) Guarded([&] { SendFocus(panel, true); });
     }
     ReCheckMask();
     Track("ui_open", *panel, "open_type", operation);

@@ -317,6 +317,21 @@ TEST_F(UIManagerTest, TheLastRequestWhileAPanelOpensDecidesWhetherItStaysOpen) {
     }
 }
 
+TEST_F(UIManagerTest, WhatAListenerThrowsOnceAPanelHasOpenedIsLoggedAndACloseAskedMeanwhileIsKept) {
+    Listen();
+    Open<B>();
+    for (const char* moment : {"open A", "blur B", "focus A"}) {
+        SCOPED_TRACE(moment);
+        At("A.OnShow") = [] { Manager().Close<A>(Auto); };
+        At(moment) = [] { throw StateError("stuck"); };
+        EXPECT_NO_THROW(Open<A>());
+        app.Step();
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("stuck")));
+        EXPECT_EQ(Stack(), "B");
+        EXPECT_FALSE(FindActive("A"));
+    }
+}
+
 TEST_F(UIManagerTest, WhatThrowsDuringAPanelsCloseIsLoggedAndThePanelStillGoes) {
     Listen();
     Open<B>();
