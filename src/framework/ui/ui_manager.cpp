@@ -187,7 +187,7 @@ void UIManager::HungUpOthers(const UIPanelBase& panel) {
     if (!Has(panel, &UIInfo::hungUpOthers)) return;
     const auto others = OpenList();
     for (auto other = others.rbegin(); other != others.rend() && panel.State() != UIPanelState::Invalid; ++other) {
-        (*other)->HangUp();
+        Guarded([&] { (*other)->HangUp(); });  // The new panel has shown: the rest must go under it, and come back.
     }
 }
 

@@ -317,14 +317,14 @@ TEST_F(UIManagerTest, TheLastRequestWhileAPanelOpensDecidesWhetherItStaysOpen) {
     }
 }
 
-TEST_F(UIManagerTest, WhatAListenerThrowsOnceAPanelHasOpenedIsLoggedAndACloseAskedMeanwhileIsKept) {
+TEST_F(UIManagerTest, WhatThrowsAfterAPanelsOpeningHooksIsLoggedAndACloseAskedMeanwhileIsKept) {
     Listen();
     Open<B>();
-    for (const char* moment : {"open A", "blur B", "focus A"}) {
+    for (const char* moment : {"B.OnHungUp", "open A", "blur B", "focus A"}) {
         SCOPED_TRACE(moment);
         At("A.OnShow") = [] { Manager().Close<A>(Auto); };
         At(moment) = [] { throw StateError("stuck"); };
-        EXPECT_NO_THROW(Open<A>());
+        EXPECT_NO_THROW(Open<A>(HangsUp));
         app.Step();
         EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("stuck")));
         EXPECT_EQ(Stack(), "B");
