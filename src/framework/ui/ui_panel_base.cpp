@@ -26,7 +26,9 @@ void UIPanelBase::LoadAsset(const Ref<Transform>& /*parent*/) {
         _animatorController = std::make_shared<AnimatorController>(animator);
     }
 
+    // Each hook may destroy the panel, and none runs after its end.
     OnPostUIAssemble();
+    if (_destroyed) return;
     OnInit();
     if (_destroyed) return;
     _state = UIPanelState::Show;

@@ -353,14 +353,17 @@ TEST_F(UIManagerTest, WhatThrowsDuringAPanelsCloseIsLoggedAndThePanelStillGoes) 
     }
 }
 
-TEST_F(UIManagerTest, APanelThatDestroysItselfBeforeItShowsHangsNobodyUp) {
-    struct Quitter : ScriptedPanel {
-        void OnInit() override { Destroy(); }
-    };
+TEST_F(UIManagerTest, APanelThatDestroysItselfBeforeItShowsHangsNobodyUpAndRunsNoFurtherHook) {
     const auto a = Open<A>();
-    Open<Quitter>(HangsUp);
-    EXPECT_EQ(Stack(), "A");
-    EXPECT_EQ(a->State(), UIPanelState::Show);
+    for (const char* hook : {"B.OnPostUIAssemble", "B.OnInit"}) {
+        SCOPED_TRACE(hook);
+        TakeSteps();
+        At(hook) = [] { Script::Current().speaker->Destroy(); };
+        Open<B>(HangsUp);
+        EXPECT_EQ(Stack(), "A");
+        EXPECT_EQ(a->State(), UIPanelState::Show);
+        EXPECT_EQ(TakeSteps().back(), "B.OnDestroy");
+    }
 }
 
 TEST_F(UIManagerTest, APanelDestroyedWhileItOpensOrClosesRunsItsClosingHooksFirst) {
