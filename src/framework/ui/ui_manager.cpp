@@ -92,8 +92,10 @@ void UIManager::LoadAndList(const Panel& panel, std::any data) {
 void UIManager::Announce(const Panel& panel, bool cameForward, UIOperation operation) {
     const auto isShown = [&] { return panel->State() == UIPanelState::Show; };
     if (cameForward && isShown() && Has(*panel, &UIInfo::canFocus)) {
+        const Panel top = TopFocusable(0);
         Guarded([&] { SendFocus(TopFocusable(1), false); });
-        if (isShown()) Guarded([&] { SendFocus(panel, true); });
+        // A panel that a listener of the blur opened above it has taken the focus.
+        if (isShown() && TopFocusable(0) == top) Guarded([&] { SendFocus(panel, true); });
     }
     ReCheckMask();
     Track("ui_open", *panel, "open_type", operation);

@@ -88,6 +88,17 @@ TEST_F(UIManagerTest, HooksAndMessagesComeInOrderWhenTapsOpenAndCloseAPanel) {
     EXPECT_THAT(TakeSteps(), testing::Each(testing::Not(testing::ContainsRegex("open A|focus|blur"))));
 }
 
+TEST_F(UIManagerTest, APanelOpenedByAListenerOfTheFocusKeepsTheFocus) {
+    Listen();
+    Open<B>();
+    Author("C");
+    At("blur B") = [] { Manager().Open<C>(Auto); };
+    Open<A>();
+    EXPECT_EQ(Stack(), "BAC");
+    EXPECT_EQ(Count("focus A"), 0);
+    EXPECT_EQ(TakeSteps().back(), "focus C");
+}
+
 TEST_F(UIManagerTest, ClosingResumesDownToTheNextPanelThatHangsOthersUp) {
     Open<A>();
     const auto b = Open<B>(HangsUp);
