@@ -52,7 +52,7 @@ Panel UIManager::OpenPanel(std::type_index type, Panel (*create)(), UIOperation 
             opening->closeBy.reset();
         }
         panel->Resume();
-        panel->OnOpenedAgain(operation, data);
+        if (!panel->IsEnding()) panel->OnOpenedAgain(operation, data);  // Its `OnResume` may have ended it.
         Announce(panel, state == UIPanelState::Hungup, operation);
         return panel;
     }

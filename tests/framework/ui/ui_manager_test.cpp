@@ -377,6 +377,21 @@ TEST_F(UIManagerTest, APanelThatDestroysItselfBeforeItShowsHangsNobodyUpAndRunsN
     }
 }
 
+TEST_F(UIManagerTest, APanelThatDestroysItselfAsItIsResumedIsNotToldThatItWasOpenedAgain) {
+    struct Again final : ScriptedPanel {
+        void OnOpenedAgain(UIOperation /*operation*/, const std::any& /*data*/) override {
+            Script::Current().Happen("Again.OnOpenedAgain");
+        }
+    };
+    Open<Again>();
+    Open<B>(HangsUp);
+    At("Again.OnResume") = [] { Script::Current().speaker->Destroy(); };
+    TakeSteps();
+    Manager().Open<Again>(Auto);
+    EXPECT_EQ(TakeSteps().back(), "Again.OnDestroy");
+    EXPECT_EQ(Stack(), "B");
+}
+
 TEST_F(UIManagerTest, APanelDestroyedWhileItOpensOrClosesRunsItsClosingHooksFirst) {
     Listen();
     Open<B>();
