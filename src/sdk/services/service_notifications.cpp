@@ -22,10 +22,11 @@ constexpr std::chrono::milliseconds LongestDelay = std::chrono::years(100);
 template <class... Args>
 class Listeners {
 public:
-    // Any thread.
+    // Any thread. Without an app there is nothing to add to, and nothing to remove.
     template <class Change>
-    static void Alter(const Change& change) {
+    static void Alter(const Change& change, bool adds) {
         const HeldEngine engine;
+        if (!engine && !adds) return;
         if (!engine) throw StateError("No app is running to hear about notifications");
         Listeners& listeners = engine->State<Listeners>();
         Signal<Args...> before;  // What a change drops is freed after the lock, as its destructor may change listeners.
@@ -70,12 +71,12 @@ void OnReceived(const Notification& fired) {
 
 template <class... Args>
 void NotificationEvent<Args...>::Add(Listener listener) const {
-    Listeners<Args...>::Alter([&](Signal<Args...>& signal) { signal.Add(std::move(listener)); });
+    Listeners<Args...>::Alter([&](Signal<Args...>& signal) { signal.Add(std::move(listener)); }, true);
 }
 
 template <class... Args>
 void NotificationEvent<Args...>::Remove(const Listener& listener) const {
-    Listeners<Args...>::Alter([&](Signal<Args...>& signal) { signal.Remove(listener); });
+    Listeners<Args...>::Alter([&](Signal<Args...>& signal) { signal.Remove(listener); }, false);
 }
 
 template class NotificationEvent<const NotificationData&>;

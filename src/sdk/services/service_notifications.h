@@ -27,7 +27,7 @@ enum class NotificationPriority { None = 0, Low = 2, Default = 3, High = 4 };
 /// listener included; the main thread raises the event. A raise reaches the listeners present when it began, and calls
 /// them with no lock held.
 ///
-/// `Add` and `Remove` throw `StateError` when no app runs.
+/// `Add` throws `StateError` when no app runs, and `Remove` then does nothing.
 template <class... Args>
 class NotificationEvent {
 public:

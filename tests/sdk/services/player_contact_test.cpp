@@ -156,6 +156,8 @@ TEST_F(NotificationThreads, ListenersComeAndGoFromTheGamesThreadWhileTheMainThre
     EXPECT_TRUE(app.RunUntil([&] { return gameHeard == 501; }));
     app.Kill();
     EXPECT_THROW(ServiceNotifications::OnNotificationResponded().Add(once), StateError);
+    // A game's thread may take its listener away in a destructor as the app ends: there is nothing left to remove.
+    EXPECT_NO_THROW(ServiceNotifications::OnNotificationResponded().Remove(once));
 }
 
 struct ServiceThreads : PlayerContact {
