@@ -23,8 +23,8 @@ struct MirelPackTest : testing::Test {
 
     // Answers the packer's status, and keeps what it printed.
     int Publish(const std::string& flags, const std::string& secrets = "secrets") {
-        const std::string line = "cd '" + folder.Path().string() + "' && '" +
-                                 (Testing::BuildFolder() / "bin/mirel-pack").string() + "' --secrets " + secrets +
+        const std::string line = "cd '" + folder.Path().string() + "' && '" + packer.string() + "' --secrets " +
+                                 secrets +
                                  " --generate-secrets --assets assets --content content --module game.so"
                                  " --app-version 1.0.0 " +
                                  flags + " >output 2>&1";
@@ -36,6 +36,7 @@ struct MirelPackTest : testing::Test {
     Bytes Served() const { return ReadFile(served / "version"); }
 
     Testing::TemporaryFolder folder;
+    fs::path packer = Testing::BuildFolder() / "bin/mirel-pack";
     fs::path served = folder.Path() / "content/Android/1.0.0";
     std::string output;
 };
@@ -77,6 +78,19 @@ TEST_F(MirelPackTest, NoReleaseIsPublishedOverOneThatAnotherKeySigned) {
 
     fs::remove_all(folder.Path() / "content");
     EXPECT_EQ(Publish("--content-version 6", "mistyped-secrets"), 0) << output;
+}
+
+// As a packer copied out of its install: an app without the built-in resources would not even start.
+TEST_F(MirelPackTest, APackerAwayFromTheRuntimesResourcesSaysWhereItLookedForThem) {
+    WriteFile(folder.Path() / "assets/config/ProjectConfig.json", "{}");
+    WriteFile(folder.Path() / "assets/config/ServiceConfig.json", "{}");
+    packer = folder.Path() / "bin/mirel-pack";
+    fs::create_directory(packer.parent_path());
+    fs::copy_file(Testing::BuildFolder() / "bin/mirel-pack", packer);
+
+    EXPECT_EQ(Publish("--app app"), 1);
+    EXPECT_THAT(output, HasSubstr((folder.Path() / "share/mirel/resources").string()));
+    EXPECT_FALSE(fs::exists(folder.Path() / "app/resources"));
 }
 
 }  // namespace

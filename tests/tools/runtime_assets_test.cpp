@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "platform/base/files.h"
@@ -53,6 +55,22 @@ TEST_F(RuntimeAssetsTest, AGamesOwnFolderReplacesTheRuntimesAsAWhole) {
     PackApp(assets, Secrets::Generate(), {}, app.AppFolder());
     EXPECT_FALSE(fs::exists(app.AppFolder() / "resources/Scenes/Startup.scene"));
     EXPECT_EQ(ReadFile(app.AppFolder() / "resources/Locale/en.json"), "[]");
+}
+
+// As a link into a drive that is not mounted: the runtime's own would ship in its place, with the sandbox's ad units.
+TEST_F(RuntimeAssetsTest, AGamesFolderThatIsNoFolderIsRefusedAndNotReplaced) {
+    const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> cases = {
+        {"config", [&](const fs::path& at) { fs::create_directory_symlink(folder.Path() / "unmounted", at); }},
+        {"resources", [&](const fs::path& at) { fs::create_directory_symlink(folder.Path() / "unmounted", at); }},
+        {"config", [](const fs::path& at) { WriteFile(at, "{}"); }},
+    };
+    for (const auto& [name, make] : cases) {
+        make(assets / name);
+        EXPECT_THAT([&] { PackApp(assets, Secrets::Generate(), {}, app.AppFolder()); },
+                    testing::ThrowsMessage<DataError>(testing::HasSubstr((assets / name).string())))
+            << name;
+        fs::remove(assets / name);
+    }
 }
 
 }  // namespace

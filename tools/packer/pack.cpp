@@ -4,7 +4,9 @@
 
 #include "app/aot_metadata_manifest.h"
 #include "framework/loading/hot_update_load.h"
+#include "platform/base/errors.h"
 #include "platform/base/files.h"
+#include "platform/base/format.h"
 #include "platform/base/json.h"
 #include "platform/base/signature.h"
 #include "platform/content/game_module.h"
@@ -32,10 +34,23 @@ fs::path RuntimeAssetsFolder() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/mirel";
 }
 
-// A game's own folder replaces the runtime's as a whole, so that what it holds is exactly what ships.
+// A game's own folder replaces the runtime's as a whole, so that what it holds is exactly what ships. Anything of that
+// name is the game's: a link into a drive that is not mounted must not ship the runtime's in its place.
 fs::path FolderOf(const fs::path& assetsFolder, std::string_view name) {
     const fs::path own = assetsFolder / name;
-    return fs::is_directory(own) ? own : RuntimeAssetsFolder() / name;
+    if (fs::exists(fs::symlink_status(own))) {
+        if (!fs::exists(own)) throw DataError(own.string() + " is a link to nothing");
+        if (!fs::is_directory(own)) throw DataError(own.string() + " is not a folder");
+        return own;
+    }
+    const fs::path runtime = RuntimeAssetsFolder() / name;
+    if (!fs::is_directory(runtime)) {
+        throw DataError(
+            Format("{0} is not there, where an install of the runtime keeps its {1} beside the packer: "
+                   "give the game a {1}/ folder of its own, or run the packer of an install",
+                   runtime.string(), name));
+    }
+    return runtime;
 }
 
 std::string CompleteRecord(const JsonNode& authored, const Secrets& secrets, const ServerUrls& urls) {
