@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <limits>
 #include <optional>
 
@@ -64,8 +65,13 @@ void Pack(const Options& options) {
     // The content goes first, so that a release that is refused leaves the app as it was.
     if (!options.content.empty()) {
         const uint64_t version = ReleaseNumber(options.contentVersion);
+        // The runtime gives what resources/ and config/ leave out, but no game is only its module.
+        const std::filesystem::path content = options.assets / "content";
+        if (!std::filesystem::exists(std::filesystem::symlink_status(content))) {
+            throw Platform::DataError(content.string() + " is not there: it holds what devices download of the game");
+        }
         AssetFiles files = GameAssets(Platform::ReadFile(options.module));
-        files.merge(ReadAssetFiles(options.assets / "content"));
+        files.merge(ReadAssetFiles(content));
         const auto folder = ReleaseFolder(options.content, options.appVersion);
         Release(files, version, secrets.contentKey).PublishUpdate(folder);
         fmt::print("Packed {} assets as content {} into {}\n", files.size(), version, folder.string());

@@ -80,6 +80,15 @@ TEST_F(MirelPackTest, NoReleaseIsPublishedOverOneThatAnotherKeySigned) {
     EXPECT_EQ(Publish("--content-version 6", "mistyped-secrets"), 0) << output;
 }
 
+// As `--assets .` given from the game's folder: the runtime's resources and configuration would make a release of the
+// module alone look like a game.
+TEST_F(MirelPackTest, AnAssetsFolderWithoutContentIsRefused) {
+    fs::remove_all(folder.Path() / "assets/content");
+    EXPECT_EQ(Publish(""), 1);
+    EXPECT_THAT(output, HasSubstr("assets/content is not there"));
+    EXPECT_FALSE(fs::exists(served));
+}
+
 // As a packer copied out of its install: an app without the built-in resources would not even start.
 TEST_F(MirelPackTest, APackerAwayFromTheRuntimesResourcesSaysWhereItLookedForThem) {
     WriteFile(folder.Path() / "assets/config/ProjectConfig.json", "{}");
