@@ -50,8 +50,9 @@ Ref<Transform> UIBase::Load(std::string_view assetPath) {
 
 void UIBase::LoadView(std::string_view assetPath, const Ref<Transform>& parent) {
     SetTransform(Load(assetPath));
-    if (!_transform)
+    if (!_transform) {
         throw DataError(Format("{0}: there is no such view in the content or the built-in resources", assetPath));
+    }
     TransformUtils::SetParent(_transform, parent);
 }
 
