@@ -61,8 +61,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     command.add_flag("--verbose", options.verbose,
                      "Write the debug lines of the log to standard error too, beside its warnings and errors");
     command.footer(
-        "Steps: wait PATH, gone PATH, tap PATH, sleep SECONDS, shot FILE.png, quit.\nPATH is the end of an active "
-        "object's path, such as UINoticePanel/Root.");
+        "Steps: wait PATH, gone PATH, tap PATH, sleep SECONDS, shot FILE.png, quit; a line that begins with # is a "
+        "comment.\nPATH is the end of an active object's path, such as UINoticePanel/Root.");
     try {
         command.parse(argc, argv);
     } catch (const CLI::Success& help) {

@@ -31,7 +31,8 @@ Script::Script(std::string_view name, std::string_view text, Callback<const std:
     for (const std::string_view untrimmed : Split(text, '\n')) {
         ++number;
         const std::string_view line = Trim(untrimmed);
-        if (!line.empty()) _steps.push_back(ParseStep(line, Format("{0}:{1}: {2}", name, number, line)));
+        if (line.empty() || line.starts_with('#')) continue;
+        _steps.push_back(ParseStep(line, Format("{0}:{1}: {2}", name, number, line)));
     }
 }
 

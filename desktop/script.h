@@ -10,7 +10,8 @@
 
 namespace Mirel::Desktop {
 
-/// Plays the app from a text with one step on each line. PATH is the end of an active object's path.
+/// Plays the app from a text with one step on each line. PATH is the end of an active object's path. A line that
+/// begins with `#` is a comment.
 ///
 ///     wait PATH        until there is such an object
 ///     gone PATH        until there is none

@@ -20,6 +20,16 @@ TEST(Script, RefusesALineThatIsNoStep) {
     }
 }
 
+TEST(Script, ALineThatBeginsWithAHashIsAComment) {
+    TestApp app;
+    Script script("play.txt", "# Only quits.\n  #quit now\nquit", {});
+    script.Advance();
+    EXPECT_TRUE(Engine::Current().QuitRequested());
+    // The comments still count as lines.
+    EXPECT_THAT([] { Script("play.txt", "#\n# sleep\nsleep", {}); },
+                ThrowsMessage<DataError>(HasSubstr("play.txt:3: sleep")));
+}
+
 TEST(Script, ATapWaitsForTheCoverToGoAndAStepGivesUpAfterTwentySeconds) {
     TestApp app;
     ShowCanvas(app, R"({"name": "OK", "components": {"RectTransform": {}, "Image": {}, "Button": {}}},
