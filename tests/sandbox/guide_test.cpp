@@ -6,6 +6,7 @@
 #include "platform/base/files.h"
 #include "platform/content/component_registry.h"
 #include "platform/engine/fields.h"
+#include "platform/toolkit/event_system.h"
 #include "tests/support/sample_game.h"
 #include "tests/support/test_pointer.h"
 #include "tests/support/ui_scene.h"
@@ -118,6 +119,27 @@ TEST(Guide, ItsGameBakesSavesAndSells) {
     StartApp(app);
     ASSERT_TRUE(app.RunUntil(inGame));
     EXPECT_EQ(ShownText("txt_cookies"), "110");
+}
+
+// The list view that the guide shows whole: its rows are as high as their RectTransform and 20 apart, and the view
+// takes a drag that starts between two of them.
+TEST(Guide, ItsListViewStacksItsRowsAndMovesWithADragBetweenThem) {
+    TestApp app;
+    app.PublishContent(SampleContent());
+    StartApp(app);
+    ASSERT_TRUE(app.RunUntil(IsInGame));
+    Tap(app, "SamplePanel/btn_list");
+    ASSERT_TRUE(app.RunUntil([] { return CanHit("Content/1"); }));
+    const auto first = Platform::EventSystem::FindPointOn("Content/0");
+    const auto second = Platform::EventSystem::FindPointOn("Content/1");
+    ASSERT_TRUE(first && second);
+    EXPECT_NEAR(first->y - second->y, 140 + 20, 0.01);
+
+    Finger finger(app);
+    finger.PressAt((*first + *second) / 2.0f);
+    for (int frame = 0; frame < 10; ++frame) finger.MoveBy({0, 100});
+    finger.Release();
+    EXPECT_FALSE(FindActive("Content/0"));
 }
 
 }  // namespace
