@@ -6,8 +6,8 @@
 
 #include "sandbox/server/game_server.h"
 #include "sandbox/server/tls_server.h"
+#include "tests/support/child_process.h"
 #include "tests/support/folders.h"
-#include "tests/system/child_process.h"
 
 namespace Mirel::Testing {
 

@@ -10,9 +10,12 @@
 namespace Mirel::Testing {
 
 /// One of this build's programs, running. It is killed when this object goes, or when the test program does.
+///
+/// A build for another processor runs its programs under the emulator that runs its tests, so that they start on a
+/// machine whose kernel cannot run them by itself.
 class ChildProcess {
 public:
-    /// Starts `bin/<command[0]>` in `folder`.
+    /// Starts `bin/<command[0]>` in `folder`, or `command[0]` itself where it is a full path.
     ChildProcess(const std::filesystem::path& folder, std::vector<std::string> command);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

@@ -1,4 +1,4 @@
-#include "tests/system/child_process.h"
+#include "tests/support/child_process.h"
 
 #include <csignal>
 
@@ -9,6 +9,7 @@
 
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
+#include "platform/base/text.h"
 #include "tests/support/folders.h"
 
 namespace Mirel::Testing {
@@ -18,6 +19,11 @@ using namespace Platform;
 ChildProcess::ChildProcess(const std::filesystem::path& folder, std::vector<std::string> command)
     : _outputFile(folder / "output") {
     command.at(0) = BuildFolder() / "bin" / command.at(0);
+    // The emulator's words, as CMake lists them: none where the build runs here.
+    const auto emulator = Split(MIREL_EMULATOR, ';');
+    for (auto word = emulator.rbegin(); word != emulator.rend(); ++word) {
+        if (!word->empty()) command.emplace(command.begin(), *word);
+    }
     std::vector<char*> arguments;
     arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
