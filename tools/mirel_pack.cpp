@@ -8,6 +8,7 @@
 
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
+#include "platform/content/game_module.h"
 #include "tools/packer/pack.h"
 
 namespace Mirel::Packer {
@@ -58,20 +59,41 @@ uint64_t ReleaseNumber(const std::optional<std::string>& text) {
     return *number;
 }
 
+// The bytes of the module, which devices must be able to load, for the packer signs what it packs.
+Platform::Bytes ReadModule(const std::filesystem::path& file) {
+    Platform::Bytes module = Platform::ReadFile(file);
+    try {
+        Platform::GameModule::Check(module);
+    } catch (const Platform::DataError& error) {
+        throw Platform::DataError(file.string() + ": " + error.what());
+    }
+    return module;
+}
+
 void Pack(const Options& options) {
+    for (const auto& shipped : {options.assets, options.content, options.app}) {
+        if (!shipped.empty()) Secrets::CheckKeptOut(options.secrets, shipped);
+    }
     if (options.generateSecrets) Secrets::Generate().WriteMissing(options.secrets);
     const Secrets secrets = Secrets::Read(options.secrets);
 
     // The content goes first, so that a release that is refused leaves the app as it was.
     if (!options.content.empty()) {
         const uint64_t version = ReleaseNumber(options.contentVersion);
-        // The runtime gives what resources/ and config/ leave out, but no game is only its module.
+        // The runtime gives what resources/ and config/ leave out, but no game is only its module. An empty folder
+        // is as likely the mount point of a drive that is not mounted.
         const std::filesystem::path content = options.assets / "content";
         if (!std::filesystem::exists(std::filesystem::symlink_status(content))) {
             throw Platform::DataError(content.string() + " is not there: it holds what devices download of the game");
         }
-        AssetFiles files = GameAssets(Platform::ReadFile(options.module));
-        files.merge(ReadAssetFiles(content));
+        AssetFiles gameContent = ReadAssetFiles(content, secrets.files);
+        if (gameContent.empty()) {
+            throw Platform::DataError(
+                content.string() +
+                " holds no files: it holds what devices download of the game. Is its drive mounted?");
+        }
+        AssetFiles files = GameAssets(ReadModule(options.module));
+        files.merge(gameContent);
         const auto folder = ReleaseFolder(options.content, options.appVersion);
         Release(files, version, secrets.contentKey).PublishUpdate(folder);
         fmt::print("Packed {} assets as content {} into {}\n", files.size(), version, folder.string());

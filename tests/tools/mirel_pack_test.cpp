@@ -3,6 +3,7 @@
 #include "platform/base/files.h"
 #include "tests/support/child_process.h"
 #include "tests/support/folders.h"
+#include "tests/support/sample_game.h"
 
 namespace Mirel::Packer {
 namespace {
@@ -16,19 +17,44 @@ namespace fs = std::filesystem;
 struct MirelPackTest : testing::Test {
     MirelPackTest() {
         WriteFile(folder.Path() / "assets/content/Assets/Res/a.txt", "a");
-        WriteFile(folder.Path() / "game.so", "module");
+        WriteFile(folder.Path() / "game.so", SampleModule());
     }
 
+    static Bytes SampleModule() { return ReadFile(Testing::BuildFolder() / "lib/libsample_game.so"); }
+
     // Answers the packer's status, and keeps what it printed.
-    int Publish(const std::vector<std::string>& flags, const std::string& secrets = "secrets") {
-        std::vector<std::string> command = {packer,     "--secrets", secrets,         "--generate-secrets",
-                                            "--assets", "assets",    "--content",     "content",
-                                            "--module", "game.so",   "--app-version", "1.0.0"};
-        command.insert(command.end(), flags.begin(), flags.end());
-        Testing::ChildProcess process(folder.Path(), std::move(command));
+    int Run(std::vector<std::string> flags) {
+        flags.insert(flags.begin(), packer);
+        Testing::ChildProcess process(folder.Path(), std::move(flags));
         const int status = process.Wait();
         output = process.Output();
         return status;
+    }
+
+    int Pack(const std::vector<std::string>& flags, const std::string& secrets = "secrets") {
+        std::vector<std::string> command = {"--secrets", secrets, "--generate-secrets", "--assets", "assets"};
+        command.insert(command.end(), flags.begin(), flags.end());
+        return Run(std::move(command));
+    }
+
+    int Publish(const std::vector<std::string>& flags, const std::string& secrets = "secrets") {
+        std::vector<std::string> command = {"--content", "content", "--module", "game.so", "--app-version", "1.0.0"};
+        command.insert(command.end(), flags.begin(), flags.end());
+        return Pack(command, secrets);
+    }
+
+    // Whether the private key of the content is in anything that is served or built into the app.
+    bool ShipsTheContentKey(const std::string& secrets) const {
+        const fs::path keyFile = folder.Path() / secrets / "content-key";
+        if (!fs::exists(keyFile)) return false;
+        const Bytes key(Trim(ReadFile(keyFile)));
+        for (const char* shipped : {"content", "app"}) {
+            if (!fs::exists(folder.Path() / shipped)) continue;
+            for (const auto& entry : fs::recursive_directory_iterator(folder.Path() / shipped)) {
+                if (entry.is_regular_file() && ReadFile(entry.path()).find(key) != Bytes::npos) return true;
+            }
+        }
+        return false;
     }
 
     Bytes Served() const { return ReadFile(served / "version"); }
@@ -78,13 +104,92 @@ TEST_F(MirelPackTest, NoReleaseIsPublishedOverOneThatAnotherKeySigned) {
     EXPECT_EQ(Publish({"--content-version", "6"}, "mistyped-secrets"), 0) << output;
 }
 
-// As `--assets .` given from the game's folder: the runtime's resources and configuration would make a release of the
-// module alone look like a game.
-TEST_F(MirelPackTest, AnAssetsFolderWithoutContentIsRefused) {
+// As `--assets .` given from the game's folder, or as the mount point of a drive that is not mounted: the runtime's
+// resources and configuration would make a release of the module alone look like a game.
+TEST_F(MirelPackTest, AnAssetsFolderWithoutContentOrWithAnEmptyOneIsRefused) {
     fs::remove_all(folder.Path() / "assets/content");
     EXPECT_EQ(Publish({}), 1);
     EXPECT_THAT(output, HasSubstr("assets/content is not there"));
+
+    fs::create_directories(folder.Path() / "assets/content/Assets");
+    EXPECT_EQ(Publish({}), 1);
+    EXPECT_THAT(output, HasSubstr("assets/content holds no files"));
     EXPECT_FALSE(fs::exists(served));
+}
+
+// As a text, an empty file, or a module copied while the linker was still writing it.
+TEST_F(MirelPackTest, AModuleThatDevicesCannotLoadIsRefusedWithTheirReason) {
+    const Bytes module = SampleModule();
+    const std::pair<Bytes, std::string> cases[] = {
+        {"module", "is not a shared object"},
+        {"", "is not a shared object"},
+        {module.substr(0, module.size() / 2), "is cut short"},
+        {ReplaceAll(module, "MirelPublishTypes", "SomeOtherFunction"), "does not define MirelPublishTypes"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        WriteFile(folder.Path() / "game.so", bytes);
+        EXPECT_EQ(Publish({}), 1) << reason;
+        EXPECT_THAT(output, AllOf(HasSubstr("game.so"), HasSubstr("The game module cannot be loaded: it " + reason)));
+    }
+    EXPECT_FALSE(fs::exists(served));
+}
+
+TEST_F(MirelPackTest, ASecretNeverShips) {
+    ASSERT_EQ(Publish({"--content-version", "5"}), 0) << output;
+    const Bytes five = Served();
+    const fs::path assets = folder.Path() / "assets";
+    // The secrets that signed the served release, moved into the assets or linked from there.
+    const auto move = [&](const char* into) {
+        return [&, into] { fs::copy(folder.Path() / "secrets", assets / into); };
+    };
+    const auto link = [&](const char* asset) {
+        return [&, asset] { fs::create_hard_link(folder.Path() / "secrets/content-key", assets / asset); };
+    };
+    const std::tuple<std::string, std::string, Action, std::vector<std::string>> cases[] = {
+        {"assets/content/secrets", "assets/content/secrets", move("content/secrets"), {"--content-version", "6"}},
+        {"assets/resources/secrets", "assets/resources/secrets", move("resources/secrets"), {"--app", "app"}},
+        {"Assets/Res/key.txt", "secrets", link("content/Assets/Res/key.txt"), {"--content-version", "6"}},
+        {"resources/key.txt", "secrets", link("resources/key.txt"), {"--app", "app"}},
+    };
+    fs::create_directories(assets / "resources");
+    for (const auto& [named, secrets, make, flags] : cases) {
+        make();
+        const bool content = flags[0] == "--content-version";
+        EXPECT_EQ(content ? Publish(flags, secrets) : Pack(flags, secrets), 1) << named;
+        EXPECT_THAT(output, HasSubstr(named));
+        EXPECT_FALSE(ShipsTheContentKey(secrets)) << named;
+        EXPECT_EQ(Served(), five) << named;
+        for (const char* made :
+             {"content/Assets/Res/key.txt", "resources/key.txt", "content/secrets", "resources/secrets"}) {
+            fs::remove_all(assets / made);
+        }
+    }
+}
+
+// As `make run` does: the app that was packed downloads the content that was packed with it, and plays.
+TEST_F(MirelPackTest, APackedGamePlays) {
+    Testing::TestApp app{Testing::TestApp::Start::Stopped};
+    WriteFile(folder.Path() / "secrets/api-secret", std::string(Testing::TestApiSecret));
+    const std::vector<std::string> flags = {"--secrets",
+                                            "secrets",
+                                            "--generate-secrets",
+                                            "--assets",
+                                            Testing::SourceFolder() / "assets",
+                                            "--app",
+                                            app.AppFolder(),
+                                            "--api-url",
+                                            "https://game.test",
+                                            "--res-url",
+                                            "https://game.test/content/",
+                                            "--content",
+                                            app.ContentFolder(),
+                                            "--module",
+                                            "game.so",
+                                            "--app-version",
+                                            app.device->facts.appVersion};
+    ASSERT_EQ(Run(flags), 0) << output;
+    Testing::StartApp(app);
+    EXPECT_TRUE(app.RunUntil(Testing::IsInGame));
 }
 
 // As a packer copied out of its install: an app without the built-in resources would not even start.

@@ -1,10 +1,16 @@
 #include "tools/packer/pack.h"
 
+#include <future>
+
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/base/files.h"
 #include "platform/base/scope_exit.h"
+#include "platform/base/signature.h"
 #include "platform/base/utf8.h"
 #include "platform/content/content_store.h"
 #include "sdk/assets/resource_hub.h"
@@ -55,6 +61,8 @@ TEST_F(PackTest, ThePackedAppReadsItsSettingsAndTrustsTheContentPackedWithIt) {
 
 TEST_F(PackTest, WhatWouldFailAtLaunchFailsInThePacker) {
     EXPECT_THROW(Release({{"../a.txt", ""}}, 1, secrets.contentKey), ArgumentError);
+    EXPECT_THAT([&] { Release({{"Assets\\Res\\a.txt", ""}}, 1, secrets.contentKey); },
+                ThrowsMessage<ArgumentError>(HasSubstr("backslash")));
     EXPECT_THROW(Release({}, 0, secrets.contentKey), ArgumentError);
     EXPECT_THROW(Release({{"Assets/caf\xE9.txt", ""}}, 1, secrets.contentKey), DataError);
     EXPECT_THROW(PackApp(assets, {.encryptKey = "short", .contentKey = secrets.contentKey}, {}, app.AppFolder()),
@@ -88,6 +96,27 @@ TEST_F(PackTest, AnAssetThatWouldLeakOrBeLeftOutIsRefusedByName) {
         }
         fs::remove(res / name);
     }
+}
+
+// As two build jobs that finish out of order: the one that checked the served number first must not write last.
+TEST_F(PackTest, APackerWaitsForAnotherOnTheSameFolderAndThenChecksWhatItServed) {
+    const fs::path served = folder.Path() / "content";
+    Release({{"a.txt", "5"}}, 5, secrets.contentKey).PublishUpdate(served);
+
+    const int other = open(served.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX), 0);
+    auto nine =
+        std::async(std::launch::async, [&] { Release({{"a.txt", "9"}}, 9, secrets.contentKey).PublishUpdate(served); });
+    Release({{"a.txt", "10"}}, 10, secrets.contentKey).Publish(served);
+    close(other);
+
+    try {
+        nine.get();
+        ADD_FAILURE() << "9 was published over 10";
+    } catch (const StateError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("serves content 10"));
+    }
+    EXPECT_EQ(ContentVersion::Read(ReadFile(served / "version"), PublicKeyOf(secrets.contentKey)).number, 10u);
 }
 
 // As where the folder lives on a drive that is not mounted: packing nothing would take every asset off the devices.

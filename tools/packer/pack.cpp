@@ -72,7 +72,7 @@ void PackApp(const fs::path& assetsFolder, const Secrets& secrets, const ServerU
     const fs::path config = FolderOf(assetsFolder, "config");
     const JsonNode record = ReadObject(config / "ProjectConfig.json");
     const JsonNode services = ReadObject(config / "ServiceConfig.json");
-    const AssetFiles builtIn = ReadAssetFiles(FolderOf(assetsFolder, "resources"));
+    const AssetFiles builtIn = ReadAssetFiles(FolderOf(assetsFolder, "resources"), secrets.files);
 
     const fs::path resources = appFolder / "resources";
     fs::remove_all(resources);

@@ -1,5 +1,12 @@
 #include "tools/packer/release.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
@@ -50,9 +57,38 @@ void CheckReadsAsWritten(ByteView manifestFile, uint64_t version, ByteView priva
     throw DataError(Format("The manifest of content {0} would not reach devices as written: {1}", version, problem));
 }
 
+void CheckIsNoSecret(const fs::path& file, std::span<const fs::path> secrets) {
+    for (const fs::path& secret : secrets) {
+        std::error_code unreadable;
+        if (fs::equivalent(file, secret, unreadable)) {
+            throw DataError(Format("{0} is the file {1}, a secret that must not ship", file.string(), secret.string()));
+        }
+    }
+}
+
+// Held by one packer at a time, in whatever process, and let go when the process ends however it ends.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) {
+        fs::create_directories(folder);
+        _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (_descriptor < 0 || TEMP_FAILURE_RETRY(flock(_descriptor, LOCK_EX)) != 0) {
+            const std::string reason = std::strerror(errno);
+            if (_descriptor >= 0) close(_descriptor);
+            throw IoError(Format("Cannot lock {0}: {1}", folder.string(), reason));
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() { close(_descriptor); }
+
+private:
+    int _descriptor = -1;
+};
+
 }  // namespace
 
-AssetFiles ReadAssetFiles(const fs::path& folder) {
+AssetFiles ReadAssetFiles(const fs::path& folder, std::span<const fs::path> secrets) {
     AssetFiles files;
     if (!fs::exists(fs::symlink_status(folder))) return files;
     const fs::path root = Target(folder);
@@ -64,6 +100,7 @@ AssetFiles ReadAssetFiles(const fs::path& folder) {
         if (entry.is_symlink()) CheckLink(entry.path(), root);
         if (entry.is_directory()) continue;
         if (!entry.is_regular_file()) throw DataError(entry.path().string() + " is neither a file nor a folder");
+        CheckIsNoSecret(entry.path(), secrets);
         files[name] = ReadFile(entry.path());
     }
     return files;
@@ -79,6 +116,11 @@ Release::Release(const AssetFiles& assets, uint64_t version, ByteView privateKey
     if (version == 0) throw ArgumentError("Content versions start at 1");
     std::map<std::string, std::vector<const AssetFiles::value_type*>> byFolder;
     for (const auto& asset : assets) {
+        if (asset.first.find('\\') != std::string::npos) {
+            throw ArgumentError(asset.first +
+                                ": devices take no backslash in the path of an asset, and folders are "
+                                "separated by \"/\": rename it");
+        }
         if (!IsContainedPath(asset.first)) throw ArgumentError(asset.first + ": the path leaves the content");
         byFolder[fs::path(asset.first).parent_path()].push_back(&asset);
     }
@@ -110,6 +152,7 @@ void Release::Publish(const fs::path& folder) const {
 }
 
 void Release::PublishUpdate(const fs::path& folder) const {
+    const FolderLock lock(folder);
     if (const fs::path served = folder / ContentVersion::FileName; fs::exists(served)) CheckFollows(served);
     Publish(folder);
 }

@@ -6,6 +6,7 @@
 #include "platform/base/crypto.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
+#include "platform/base/format.h"
 #include "platform/base/scope_exit.h"
 #include "platform/base/signature.h"
 
@@ -42,7 +43,17 @@ Secrets Secrets::Read(const fs::path& folder) {
     if (secrets.contentKey.size() != SigningKeySize) {
         throw DataError((folder / ContentKeyFile).string() + " is not a key of 32 bytes");
     }
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file()) secrets.files.push_back(entry.path());
+    }
     return secrets;
+}
+
+void Secrets::CheckKeptOut(const fs::path& folder, const fs::path& shipped) {
+    const fs::path within = fs::weakly_canonical(folder).lexically_relative(fs::weakly_canonical(shipped));
+    if (within.empty() || *within.begin() == "..") return;
+    throw ArgumentError(Format("The secrets folder {0} is inside {1}, which ships: keep it elsewhere", folder.string(),
+                               shipped.string()));
 }
 
 void Secrets::WriteMissing(const fs::path& folder) const {

@@ -99,17 +99,21 @@ ByteView RuntimeBuildId() {
     throw StateError("The runtime was linked without a build id");
 }
 
+decltype(&MirelPublishTypes) EntryOf(ByteView bytes) {
+    void* const entry = dlsym(LibraryOf(bytes), "MirelPublishTypes");
+    if (!entry) Refuse("it does not define MirelPublishTypes");
+    return reinterpret_cast<decltype(&MirelPublishTypes)>(entry);
+}
+
 }  // namespace
 
 std::shared_ptr<Assembly> GameModule::Load(ByteView bytes) {
     auto assembly = std::make_shared<Assembly>();
-    const bool published = Guarded([&] {
-        void* const entry = dlsym(LibraryOf(bytes), "MirelPublishTypes");
-        if (!entry) Refuse("it does not define MirelPublishTypes");
-        reinterpret_cast<decltype(&MirelPublishTypes)>(entry)(*assembly);
-    });
+    const bool published = Guarded([&] { EntryOf(bytes)(*assembly); });
     return published ? assembly : nullptr;
 }
+
+void GameModule::Check(ByteView bytes) { EntryOf(bytes); }
 
 MetadataResult GameModule::SupplementMetadata(ByteView image) {
     if (!image.starts_with(ImageHeading)) return MetadataResult::BadImage;

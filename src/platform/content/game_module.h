@@ -26,6 +26,10 @@ public:
     /// are no module.
     static std::shared_ptr<Assembly> Load(ByteView bytes);
 
+    /// Throws `DataError`, with the reason that `Load` would log, where the bytes are no module that it loads. It
+    /// maps the module, which runs its static initialisers, but does not call its entry.
+    static void Check(ByteView bytes);
+
     /// Native code needs no metadata, so all that an image tells is which build of the runtime the content was made
     /// for. This answers whether that is the running one.
     static MetadataResult SupplementMetadata(ByteView image);
