@@ -28,7 +28,9 @@ using testing::ThrowsMessage;
 namespace fs = std::filesystem;
 
 struct PackTest : testing::Test {
-    PackTest() {
+    PackTest() { WriteAssets(); }
+
+    void WriteAssets() const {
         WriteFile(assets / "config/ProjectConfig.json", R"({"version": "RELEASE", "resUrlRelease": "https://res/"})");
         WriteFile(assets / "config/ServiceConfig.json", R"({"Max": {"appId": "vendor-key"}})");
         WriteFile(assets / "resources/Locale/en.json", "[]");
@@ -69,6 +71,34 @@ TEST_F(PackTest, WhatWouldFailAtLaunchFailsInThePacker) {
                  ArgumentError);
     WriteFile(assets / "config/ProjectConfig.json", R"({"apiTimeoutDebug": "soon"})");
     EXPECT_THROW(PackApp(assets, secrets, {}, app.AppFolder()), DataError);
+}
+
+// A refused pack leaves the app that worked as it was.
+TEST_F(PackTest, AnAppThatWouldNotReadWhatThePackerWroteIsRefusedAndTheAppKept) {
+    PackApp(assets, secrets, {}, app.AppFolder());
+    const AssetFiles packed = ReadAssetFiles(app.AppFolder());
+    const auto write = [&](const char* file, const char* text) {
+        return [=, this] { WriteFile(assets / file, text); };
+    };
+    const std::tuple<std::string, Action, ServerUrls> cases[] = {
+        // Devices put the names of files right after it.
+        {"must end in \"/\"", [] {}, {.resources = "https://res/content"}},
+        {"must end in \"/\"",
+         write("config/ProjectConfig.json", R"({"version": "RELEASE", "resUrlRelease": "https://res"})"),
+         {}},
+        // The app would read these in place of what the packer writes.
+        {"resources/Config/ContentKey.json", write("resources/Config/ContentKey.json", "another key"), {}},
+        {"resources/Config/ServiceConfig.json", write("resources/Config/ServiceConfig.json", R"({"Max": {}})"), {}},
+        {"appId", write("config/ServiceConfig.json", R"({"Max": {"appId": 5}})"), {}},
+    };
+    for (const auto& [complaint, make, urls] : cases) {
+        make();
+        EXPECT_THAT([&] { PackApp(assets, secrets, urls, app.AppFolder()); },
+                    ThrowsMessage<std::exception>(HasSubstr(complaint)));
+        EXPECT_EQ(ReadAssetFiles(app.AppFolder()), packed) << complaint;
+        fs::remove_all(assets / "resources/Config");
+        WriteAssets();
+    }
 }
 
 TEST_F(PackTest, AnAssetThatWouldLeakOrBeLeftOutIsRefusedByName) {

@@ -8,12 +8,15 @@
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/base/json.h"
+#include "platform/base/scope_exit.h"
 #include "platform/base/signature.h"
 #include "platform/content/game_module.h"
+#include "platform/content/text_asset.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/engine.h"
 #include "sdk/codec/utils_encryption.h"
 #include "sdk/core/project_config.h"
+#include "sdk/services/service_config.h"
 
 namespace Mirel::Packer {
 
@@ -66,24 +69,72 @@ std::string CompleteRecord(const JsonNode& authored, const Secrets& secrets, con
     return boost::json::serialize(record) + '\n';
 }
 
+// The app reads a resource from the first of its files in the order of the extensions of its kind, so a game's own file
+// under an earlier extension would be read in place of the one that the packer writes.
+void CheckNotShadowed(const AssetFiles& builtIn, const fs::path& builtInFolder, std::string_view path,
+                      std::span<const std::string_view> extensions, std::string_view written) {
+    for (const std::string_view extension : extensions) {
+        if (extension == written) return;
+        const std::string shadow = std::string(path).append(extension);
+        if (builtIn.contains(shadow)) {
+            throw DataError(
+                Format("{0}: the app would read it in place of the {1}{2} that the packer writes: remove it",
+                       (builtInFolder / shadow).string(), path, written));
+        }
+    }
+}
+
+void CheckResourceUrl(const std::string& url) {
+    if (url.empty() || url.ends_with('/')) return;
+    throw ArgumentError(
+        Format("The resource URL {0} must end in \"/\": devices put the names of files right after it", url));
+}
+
+// A refused pack leaves the app as it was: the new resources are made beside the old and put in their place only
+// once every check has passed.
+void PutInPlace(const fs::path& staged, const fs::path& resources) {
+    const fs::path replaced = staged.parent_path() / "replaced";
+    if (fs::exists(fs::symlink_status(resources))) fs::rename(resources, replaced);
+    fs::rename(staged, resources);
+}
+
 }  // namespace
 
 void PackApp(const fs::path& assetsFolder, const Secrets& secrets, const ServerUrls& urls, const fs::path& appFolder) {
     const fs::path config = FolderOf(assetsFolder, "config");
     const JsonNode record = ReadObject(config / "ProjectConfig.json");
     const JsonNode services = ReadObject(config / "ServiceConfig.json");
-    const AssetFiles builtIn = ReadAssetFiles(FolderOf(assetsFolder, "resources"), secrets.files);
+    const fs::path builtInFolder = FolderOf(assetsFolder, "resources");
+    const AssetFiles builtIn = ReadAssetFiles(builtInFolder, secrets.files);
+    constexpr std::string_view Written = ".txt";
+    CheckNotShadowed(builtIn, builtInFolder, ContentKeyResource, TextAsset::Extensions, Written);
+    CheckNotShadowed(builtIn, builtInFolder, ServiceConfig::ResPath, TextAsset::Extensions, Written);
 
-    const fs::path resources = appFolder / "resources";
-    fs::remove_all(resources);
+    const fs::path packing = appFolder / ".packing";
+    const ScopeExit removePacking([&] {
+        std::error_code ignored;
+        fs::remove_all(packing, ignored);
+    });
+    fs::remove_all(packing);
+    const fs::path resources = packing / "app/resources";
     for (const auto& [path, bytes] : builtIn) WriteFile(resources / path, bytes);
-    WriteFile((resources / ProjectConfig::ResPath) += ".json", CompleteRecord(record, secrets, urls));
-    WriteFile((resources / ContentKeyResource) += ".txt", ToBase64(PublicKeyOf(secrets.contentKey)));
-
-    // The app's own codec on the record just written: a record or a key that would fail at launch fails here.
-    const Engine engine({.appFolder = appFolder, .clock = std::make_shared<SystemClock>()});
-    WriteFile(resources / "Config/ServiceConfig.txt",
-              UtilsEncryption::ToProtectString(boost::json::serialize(services.Value())));
+    WriteFile((resources / ProjectConfig::ResPath) += ProjectConfig::Extensions[0],
+              CompleteRecord(record, secrets, urls));
+    WriteFile((resources / ContentKeyResource) += Written, ToBase64(PublicKeyOf(secrets.contentKey)));
+    {
+        // The app's own readers and codec on what was just written: what would fail at launch fails here.
+        const Engine engine({.appFolder = packing / "app", .clock = std::make_shared<SystemClock>()});
+        CheckResourceUrl(ProjectConfig::Instance().ResUrl());
+        WriteFile((resources / ServiceConfig::ResPath) += Written,
+                  UtilsEncryption::ToProtectString(boost::json::serialize(services.Value())));
+        try {
+            ServiceConfig::Load();
+        } catch (const DataError& error) {
+            throw DataError(
+                Format("{0}, as the app reads it: {1}", (config / "ServiceConfig.json").string(), error.what()));
+        }
+    }
+    PutInPlace(resources, appFolder / "resources");
 }
 
 AssetFiles GameAssets(Bytes gameModule) {
