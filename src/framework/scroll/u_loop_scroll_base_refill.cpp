@@ -29,7 +29,12 @@ void ULoopScrollBase::RefreshData(int count, bool isReset) {
 
 void ULoopScrollBase::RefreshCells() {
     if (Postpone([this] { RefreshCells(); }) || !IsActiveAndEnabled() || !Content()) return;
-    if (lastCount < totalCount && CoveredLength() < ViewLength()) return RefillCells(_window.Start(), false, true);
+    if (lastCount < totalCount && CoveredLength() < ViewLength()) {
+        // The line at the pinned edge stays there, and the content where it is. A reversed list counts the offset from
+        // its end, and one that showed nothing starts at its beginning.
+        const bool empty = _window.Size() == 0;
+        return RefillCells(reverseDirection ? (empty ? 0 : totalCount - _window.End()) : _window.Start(), false, true);
+    }
     _window.Rebind();
     _pool.ClearTempPool();
     if (Content()) Layout::Rebuild(*Content());
@@ -88,13 +93,10 @@ float ULoopScrollBase::Fill(Side side, float length) {
     return filled;
 }
 
-// An estimate, which errs on the long side for a narrow grid.
+// An estimate: a grid's cells are taken to be alike.
 float ULoopScrollBase::CoveredLength() const {
     const auto sizeOf = [this](const ULoopCellBase& cell) { return cell.RectTrans() ? GetSize(*cell.RectTrans()) : 0; };
-    if (Grid() && _window.Size() > 0) {
-        const int lines = (_window.Size() + 3) / ContentConstraintCount();
-        return static_cast<float>(lines) * sizeOf(*_window.Cells().front());
-    }
+    if (Grid() && _window.Size() > 0) return static_cast<float>(CurrentLines()) * sizeOf(*_window.Cells().front());
     float length = 0;
     for (const auto& cell : _window.Cells()) length += sizeOf(*cell);
     return length;

@@ -223,6 +223,30 @@ TEST_F(RecyclingList, KeepsItsPlaceWhenTheCountChanges) {
     EXPECT_NEAR(Place(16).end, 500, 0.1);
 }
 
+TEST_F(RecyclingList, AReversedListKeepsItsItemsInPlaceWhenItsCountChanges) {
+    for (const bool horizontal : {false, true}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        Show(101, {.horizontal = horizontal, .reversed = true, .lineLength = 5});
+        ASSERT_EQ(Window(), pair(80, 101));
+        const float first = Place(80).start, last = Place(100).end;
+        for (const int count : {110, 102, 101, 140, 105}) {
+            SCOPED_TRACE(count);
+            list->RefreshData(count, false);
+            app.Step();
+            EXPECT_NEAR(Place(80).start, first, 0.1);
+            EXPECT_NEAR(Place(100).end, last, 0.1);
+        }
+
+        // A view that has grown in the same frame is not yet covered, and is filled around the cells it has.
+        Show(101, {.horizontal = horizontal, .reversed = true});
+        list->GetRectTransform()->SetSize(axis, 800);
+        const float grown = Place(96).start;
+        list->RefreshData(150, false);
+        app.Step();
+        EXPECT_NEAR(Place(96).start, grown, 0.1);
+    }
+}
+
 TEST_F(RecyclingList, AnUnboundedListGoesOnBothWays) {
     Show(-1, {.movement = "Clamped"});
     Wheel(-100'000);
