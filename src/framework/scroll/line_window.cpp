@@ -40,7 +40,7 @@ float LineWindow::RemoveLine(Side side) {
     // A short line cannot go from the start: the window would no longer start on a whole one.
     if (Size() < (side == Side::Start ? length : 1)) return 0;
     float size = 0;
-    for (int left = side == Side::Start ? length : (Size() - 1) % length + 1; left > 0; --left) {
+    for (int left = side == Side::Start ? length : LastLine(); left > 0; --left) {
         Cell cell = Pop(side);
         if (cell->RectTrans()) size = std::max(size, _list.GetSize(*cell->RectTrans()));
         _pool.Mark(std::move(cell));
@@ -58,7 +58,7 @@ void LineWindow::MoveTo(int64_t index, Side side) {
     itemTypeStart = static_cast<int>(start);
 }
 
-void LineWindow::Rebind() {
+float LineWindow::Rebind() {
     if (_list.IsBounded()) {
         const int length = _list.ContentConstraintCount();
         if (Start() >= IndexLimit()) {
@@ -68,10 +68,15 @@ void LineWindow::Rebind() {
         }
         itemTypeStart = std::max(Start() - Start() % length, 0);  // The list may have been unbounded until now.
     }
+    float removed = 0;
+    while (Size() > 0 && End() - LastLine() >= IndexLimit()) removed += RemoveLine(Side::End);
     while (End() > IndexLimit()) _pool.Mark(Pop(Side::End));
     for (int index = Start(); const Cell cell = Find(index); ++index) _pool.Bind(*cell, index);
     if (HasOpenLine()) AddLine(Side::End);
+    return removed;
 }
+
+int LineWindow::LastLine() const { return Size() > 0 ? (Size() - 1) % _list.ContentConstraintCount() + 1 : 0; }
 
 // Only the list's last line can be short, and an empty window may lie just after it.
 int LineWindow::LineBefore() const {

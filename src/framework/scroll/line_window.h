@@ -39,12 +39,13 @@ public:
     void MoveTo(int64_t index, Side side = Side::Start);
 
     /// Binds the cells again for the present count, and marks those that are left without an item. A window that lies
-    /// beyond the list moves back to its last lines.
-    void Rebind();
+    /// beyond the list moves back to its last lines. Answers the size of the whole lines that it removed at the end.
+    float Rebind();
 
 private:
-    /// How many items the line just before the window holds.
+    /// How many items the line just before the window holds, and how many its own last line holds.
     int LineBefore() const;
+    int LastLine() const;
     /// An unbounded list ends where its indices do.
     int FirstIndex() const;
     int IndexLimit() const;

@@ -166,6 +166,8 @@ private:
     /// Both answer the line's size, or 0, and keep the other lines where they are.
     float NewItemAt(Side side);
     float DeleteItemAt(Side side);
+    /// Moves the content so that what is left stays in place after lines of that size went from that side.
+    float KeepPlaceWithout(Side side, float removed);
     Span JumpOver(float distance, Side side);
     Span LinesIn(Rect contentBounds) const;
     Span WithinList(Span view, Span lines) const;

@@ -101,9 +101,12 @@ float ULoopScrollBase::DeleteItemAt(Side side) {
     const bool moving = IsDragging() || glm::dot(Velocity(), Velocity()) >= 1e-10f;
     if (moving && IsBounded() && nearOtherEnd) return 0;
 
-    const float size = _window.RemoveLine(side);
-    if (side == Leading()) ShiftContent(GetVector(Outward(side) * size));
-    return size;
+    return KeepPlaceWithout(side, _window.RemoveLine(side));
+}
+
+float ULoopScrollBase::KeepPlaceWithout(Side side, float removed) {
+    if (side == Leading()) ShiftContent(GetVector(Outward(side) * removed));
+    return removed;
 }
 
 }  // namespace Mirel::Framework

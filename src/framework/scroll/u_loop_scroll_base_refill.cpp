@@ -35,7 +35,7 @@ void ULoopScrollBase::RefreshCells() {
         const bool empty = _window.Size() == 0;
         return RefillCells(reverseDirection ? (empty ? 0 : totalCount - _window.End()) : _window.Start(), false, true);
     }
-    _window.Rebind();
+    KeepPlaceWithout(Side::End, _window.Rebind());
     _pool.ClearTempPool();
     if (Content()) Layout::Rebuild(*Content());
     if (IsAlive()) UpdateBounds(true);

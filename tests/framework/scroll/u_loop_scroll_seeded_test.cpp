@@ -1,3 +1,5 @@
+#include <limits>
+#include <map>
 #include <random>
 
 #include <fmt/core.h>
@@ -25,7 +27,7 @@ protected:
     }
 
     void DoSomething() {
-        const int action = Between(0, 8);
+        const int action = Between(0, 9);
         SCOPED_TRACE(fmt::format("action {}", action));
         switch (action) {
             case 0: {
@@ -57,10 +59,58 @@ protected:
             case 7:
                 list->RefillCells(AnyItem(), Between(0, 1) == 0, Between(0, 1) == 0);
                 break;
-            default:
+            case 8:
                 list->RefillCellsFromEnd(AnyItem(), Between(0, 1) == 0);
+                break;
+            default:
+                ChangeCountInPlace();
         }
         Frames(Between(1, 6));
+    }
+
+    // Grows the list, or shrinks it by items out of view, and sees that those in view stay where they are.
+    void ChangeCountInPlace() {
+        if (unbounded || list->totalCount == 0) return;
+        if (Between(0, 1) == 0)
+            list->RefillCells(Between(0, 1) == 0 ? 0 : AnyItem());  // As a list that was just shown.
+        Settle();
+        const std::map<int, Span> places = InView();
+        // A list shorter than the view springs back into it once it is longer.
+        const float contentLength = Span::Of(list->Content()->BoundsIn(*list->ViewRect()), axis).Length();
+        if (HasFailure() || places.empty() || contentLength < ViewLength()) return;
+
+        // The item after the view keeps the list long enough to fill it.
+        const int count = list->totalCount, kept = std::min(places.rbegin()->first + 2, count);
+        const int counts[] = {count + Between(1, 40), count + Between(41, 100'000), Between(kept, count)};
+        list->RefreshData(counts[Between(0, 2)], false);
+        for (int frames = Between(1, 6); frames >= 0 && !HasFailure(); --frames) {
+            for (const auto& [index, place] : places) {
+                SCOPED_TRACE(fmt::format("item {} of {}, {} frames on", index, list->totalCount, frames));
+                ASSERT_NEAR(Place(index).start, place.start, 0.1);
+            }
+            if (frames > 0) Frames(1);
+        }
+    }
+
+    // Lets a scroll, a fling or a spring back end, so that nothing but a change of count moves the items.
+    void Settle() {
+        list->StopAllRoutines();
+        list->StopMovement();
+        Vector2 was(std::numeric_limits<float>::quiet_NaN());
+        for (int frame = 0; was != list->Content()->AnchoredPosition() && !HasFailure(); ++frame) {
+            ASSERT_LT(frame, 600) << "The list does not come to rest";
+            was = list->Content()->AnchoredPosition();
+            Frames(1);
+        }
+    }
+
+    std::map<int, Span> InView() const {
+        std::map<int, Span> places;
+        for (int index = list->ItemTypeStart(); index < list->ItemTypeEnd(); ++index) {
+            const Span place = Place(index);
+            if (place.end > 0 && place.start < ViewLength()) places.emplace(index, place);
+        }
+        return places;
     }
 
     void CheckWindow() {
@@ -98,7 +148,7 @@ TEST_P(SeededList, KeepsItsWindowAndCoversTheView) {
     const char* movements[] = {"Elastic", "Clamped", "Unrestricted"};
     const Testing::ListShape shape{.horizontal = seed % 2 == 1,
                                    .reversed = seed / 2 % 2 == 1,
-                                   .lineLength = seed / 4 % 2 == 1 ? Between(1, 4) : 0,
+                                   .lineLength = seed / 4 % 2 == 1 ? Between(1, 6) : 0,
                                    .spacing = 12.5f * static_cast<float>(Between(0, 1)),
                                    .padding = 30 * Between(0, 1),
                                    .movement = movements[seed / 8 % 3]};

@@ -237,6 +237,16 @@ TEST_F(RecyclingList, AReversedListKeepsItsItemsInPlaceWhenItsCountChanges) {
             EXPECT_NEAR(Place(100).end, last, 0.1);
         }
 
+        // Lines past the view at the pinned edge are kept for a while, and go with the items they show.
+        Show(101, {.horizontal = horizontal, .reversed = true, .lineLength = 5});
+        Wheel(-150);
+        ASSERT_EQ(Window(), pair(70, 101));
+        const float scrolled = Place(70).start;
+        list->RefreshData(97, false);
+        app.Step();
+        EXPECT_NEAR(Place(70).start, scrolled, 0.1);
+        EXPECT_EQ(Window(), pair(70, 97));
+
         // A view that has grown in the same frame is not yet covered, and is filled around the cells it has.
         Show(101, {.horizontal = horizontal, .reversed = true});
         list->GetRectTransform()->SetSize(axis, 800);
