@@ -67,7 +67,7 @@ void NotifyComponents() {
     for (const Listener& listener : std::vector(components)) {
         if (listener.expired() || FindListener(listener) == components.end()) continue;
         IOnLocaleRegionChange* component = *listener.lock();
-        component->OnLocaleRegionChange();
+        Guarded([component] { component->OnLocaleRegionChange(); });  // The language has changed for the others too.
     }
 }
 
@@ -149,7 +149,7 @@ void LocaleManager::UnLoadConfig(SystemLanguage language, std::optional<std::str
     const auto tables = State().textDict.find(language);
     if (tables == State().textDict.end()) return;
     if (group) {
-        tables->second.erase(std::string(*group));
+        tables->second.erase(ToLower(*group));
     } else {
         State().textDict.erase(tables);
     }

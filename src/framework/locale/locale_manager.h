@@ -50,8 +50,9 @@ public:
     /// `language` when it is supported, and English otherwise.
     static SystemLanguage MatchLanguage(SystemLanguage language);
 
-    /// Switches to a language, stores the choice and tells the registered components. Answers false, and keeps the
-    /// current language, when the new one is the same, is not supported or lacks one of the loaded groups.
+    /// Switches to a language, stores the choice and tells the registered components; what one of them throws is
+    /// logged. Answers false, and keeps the current language, when the new one is the same, is not supported or lacks
+    /// one of the loaded groups.
     static bool SetLanguage(SystemLanguage language);
     static bool SetLanguage(std::string_view name);
 
@@ -65,7 +66,7 @@ public:
     /// Loads a table under its group's name in lower case. Answers false when it is missing or already loaded, and
     /// throws `DataError` when it is malformed.
     static bool LoadConfig(SystemLanguage language, std::string_view group);
-    /// Without a group, unloads all tables of the language.
+    /// Without a group, unloads all tables of the language. A group's name is matched in lower case, as it was loaded.
     static void UnLoadConfig(SystemLanguage language, std::optional<std::string_view> group = std::nullopt);
 
     /// A component that is registered twice is told twice.

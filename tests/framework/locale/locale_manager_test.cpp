@@ -74,6 +74,18 @@ TEST_F(LocaleTest, FoundTextsPassTheHookAndMissingOnesNameThemselves) {
     EXPECT_THROW(LocaleManager::LoadConfig(French, "main"), DataError);
 }
 
+TEST_F(LocaleTest, ATableIsUnloadedByTheNameThatLoadedIt) {
+    InstallMainTexts("en", R"([{"key": "k", "value": "old"}])");
+    LocaleManager::Init({English});
+    EXPECT_TRUE(LocaleManager::LoadConfig(English, "Main"));
+    LocaleManager::UnLoadConfig(English, "Main");
+    EXPECT_FALSE(LocaleManager::HasKey("k"));
+
+    InstallMainTexts("en", R"([{"key": "k", "value": "new"}])");
+    EXPECT_TRUE(LocaleManager::LoadConfig(English, "MAIN"));
+    EXPECT_EQ(LocaleManager::GetText("k"), "new");
+}
+
 TEST_F(LocaleTest, ASwitchThatFailedForAMissingTableSucceedsOnceItIsThere) {
     InstallMainTexts("en", R"([{"key": "k", "value": "Hello"}])");
     LocaleManager::Init({English, ChineseSimplified});
@@ -108,6 +120,22 @@ TEST_F(LocaleTest, FollowersMayRemoveAndDestroyEachOtherDuringASwitch) {
     LocaleManager::SetLanguage(ChineseSimplified);
     EXPECT_EQ(twice.calls, 2);
     EXPECT_EQ(removed.calls, 0);
+}
+
+TEST_F(LocaleTest, AFollowerThatThrowsIsLoggedAndTheSwitchGoesOn) {
+    InstallMainTexts("en", R"([{"key": "k", "value": "Hello"}])");
+    InstallMainTexts("zh", R"([{"key": "k", "value": "你好"}])");
+    LocaleManager::Init({English, ChineseSimplified});
+    Follower failing, later;
+    failing.then = [] { throw StateError("No text box"); };
+    later.then = [&] { EXPECT_EQ(LocaleManager::GetText("k"), "你好"); };
+    LocaleManager::Register(failing);
+    LocaleManager::Register(later);
+    LocaleManager::LoadConfig(English, "main");
+
+    EXPECT_TRUE(LocaleManager::SetLanguage(ChineseSimplified));
+    EXPECT_EQ(later.calls, 1);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(testing::HasSubstr("No text box")));
 }
 
 TEST_F(LocaleTest, MaterialsFallBackToThePlainVariantAndThenToTheFont) {
