@@ -1,6 +1,8 @@
 #include "framework/analytics/bi_online_time.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "framework/analytics/bi.h"
 #include "platform/base/numbers.h"
@@ -19,14 +21,14 @@ using Profile::ProfileCommon;
 namespace {
 
 constexpr int32_t MilestoneDays[] = {1, 3, 7, 15, 30, 60, 90};
-// Unix milliseconds, as text: when the milestones were last compared on this device, by any run.
-constexpr std::string_view ComparedAtKey = "MilestonesComparedAt";
 constexpr float MillisecondsPerDay = 86'400'000;
 constexpr double MillisecondsPerMinute = 60'000;
 
-// Unix milliseconds: up to when the online time has been counted, and the milestones have been looked for.
+// Unix milliseconds: up to when the online time has been counted, and when the milestones of `player` have been
+// looked for. Each player's days count from their own install.
 struct OnlineTimeMarks {
     uint64_t lastRecordTime = 0;
+    uint64_t player = 0;
     uint64_t compreTime = 0;
 };
 
@@ -35,9 +37,39 @@ std::shared_ptr<ProfileCommon> Common() { return Profile::ProfileSections::Curre
 
 uint64_t DifferenceOrZero(uint64_t later, uint64_t earlier) { return later > earlier ? later - earlier : 0; }
 
-// Absent in stores written before it was kept, and then the login's time has to do.
-uint64_t StoredComparedAt() {
-    return ParseNumber<uint64_t>(Preferences::Current().GetString(ComparedAtKey)).value_or(0);
+// Unix milliseconds, as text: when the player's milestones were last compared on this device, by any run.
+std::string ComparedAtKey(uint64_t player) { return Format("MilestonesComparedAt.{0}", player); }
+
+// Absent before the player's first milestone on this device, and then the login's time has to do.
+uint64_t StoredComparedAt(uint64_t player) {
+    return ParseNumber<uint64_t>(Preferences::Current().GetString(ComparedAtKey(player))).value_or(0);
+}
+
+// Answers whether the mark is on the disk. When it is not, it is taken back, so that this run and the next look again.
+bool StoreComparedAt(uint64_t player, uint64_t time) {
+    Preferences& preferences = Preferences::Current();
+    const std::string key = ComparedAtKey(player);
+    const std::optional<std::string> before =
+        preferences.HasKey(key) ? std::optional(preferences.GetString(key)) : std::nullopt;
+    preferences.SetString(key, ToText(time));
+    if (preferences.Flush()) return true;
+    if (before) {
+        preferences.SetString(key, *before);
+    } else {
+        preferences.DeleteKey(key);
+    }
+    return false;
+}
+
+// The previous run began at the login's time less its interval, and may have reported a day that ended after.
+void TakeComparedAt(const ProfileCommon& common) {
+    OnlineTimeMarks& marks = Marks();
+    if (marks.player != common.PlayerId) {
+        marks.player = common.PlayerId;
+        marks.compreTime = 0;
+    }
+    marks.compreTime = std::max({marks.compreTime, StoredComparedAt(marks.player),
+                                 DifferenceOrZero(common.LastLoginAt, common.LastLoginInterval)});
 }
 
 void OnlineTimeBI() {
@@ -47,15 +79,15 @@ void OnlineTimeBI() {
         const auto age = static_cast<float>(DifferenceOrZero(time, common->InstalledAt));
         return ToInteger<int32_t>(std::ceil(age / MillisecondsPerDay));
     };
+    if (Marks().player != common->PlayerId) TakeComparedAt(*common);
     const uint64_t now = UtilsTime::TimeMilliseconds();
     const int32_t daysBefore = daysOld(Marks().compreTime);
     const int32_t daysNow = daysOld(now);
     if (daysBefore >= daysNow) return;
 
-    Marks().compreTime = now;
     // On the disk before the first event leaves: a kill in between may lose a day's report, but never repeat one.
-    Preferences::Current().SetString(ComparedAtKey, ToText(now));
-    Preferences::Current().Flush();
+    if (!StoreComparedAt(common->PlayerId, now)) return;
+    Marks().compreTime = now;
     const auto minutes = ToInteger<int32_t>(std::ceil(static_cast<double>(common->OnlineTime) / MillisecondsPerMinute));
     for (const int32_t days : MilestoneDays) {
         if (days < daysBefore || days >= daysNow) continue;
@@ -85,9 +117,7 @@ void BIOnlineTime::Init() {
     }
     OnlineTimeMarks& marks = Marks();
     marks.lastRecordTime = std::max(marks.lastRecordTime, common->LastLoginAt.Get());
-    // The previous run began at the login's time less its interval, and may have reported a day that ended after.
-    marks.compreTime = std::max(
-        {marks.compreTime, StoredComparedAt(), DifferenceOrZero(common->LastLoginAt, common->LastLoginInterval)});
+    TakeComparedAt(*common);
     OnlineTimeBI();
     SystemBase::Init();
 }

@@ -10,8 +10,8 @@ namespace Mirel::Framework {
 /// reports that total when the install passes 1, 3, 7, 15, 30, 60 and 90 days of age.
 ///
 /// How far it has counted belongs to the run, so the one that a restarted game creates goes on from there. When it last
-/// looked for milestones is kept in the preferences, and is on the disk before the day's event goes, so that no later
-/// launch reports a day again.
+/// looked for a player's milestones is kept in the preferences for each player, and is on the disk before the day's
+/// event goes, so that no later launch reports a day again. While it cannot be written, the day waits.
 class BIOnlineTime final : public SystemBase {
 public:
     static constexpr uint64_t INTERVAL = 60'000;  ///< Milliseconds.

@@ -16,13 +16,16 @@
 #include "sdk/services/service_hub.h"
 #include "tests/support/analytics_log.h"
 #include "tests/support/test_app.h"
+#include "tests/support/test_disk.h"
 
 namespace Mirel::Framework {
 namespace {
 
 using namespace Profile;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 constexpr uint64_t Minute = 60'000;
 constexpr uint64_t Day = 86'400'000;
@@ -158,6 +161,67 @@ TEST_F(Milestones, ADayIsNotReportedAgainAfterAKillInTheFrameThatReportedIt) {
     BIOnlineTime relaunched;
     relaunched.Init();
     EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), IsEmpty());
+}
+
+TEST_F(Milestones, ADayIsReportedOnlyOnceItsMarkIsOnTheDisk) {
+    const auto disk = Testing::TestDisk::InstallIn(app);
+    const auto launch = [&] {
+        app.Relaunch();
+        StartUp();
+        Section().PlayerId = 1;
+        Section().InstalledAt = Now() - Day - Minute;
+        Section().LastLoginAt = Now();
+        Section().LastLoginInterval = 2 * Minute;  // The last run began before the day ended.
+    };
+    launch();
+    disk->full = true;
+    BIOnlineTime online;
+    online.Init();
+    Play(online, 60);
+    EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), IsEmpty());
+    EXPECT_THAT(app.TakeErrors(), Each(StartsWith("The preferences cannot be saved")));
+
+    online.Release();
+
+    disk->full = false;
+    BIOnlineTime restarted;  // As the game's restart makes it.
+    restarted.Init();
+    EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), ElementsAre("time_d1"));
+    restarted.Release();
+    launch();
+    BIOnlineTime relaunched;
+    relaunched.Init();
+    EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), IsEmpty());
+}
+
+TEST_F(Milestones, EveryPlayerOnTheDeviceHasTheirOwnDays) {
+    // As a sign-in gives: the player, their install, and when their previous run began.
+    const auto signIn = [&](uint64_t player, uint64_t age, uint64_t previousRunBegan) {
+        Section().PlayerId = player;
+        Section().InstalledAt = Now() - age;
+        Section().LastLoginAt = Now();
+        Section().LastLoginInterval = previousRunBegan;
+    };
+    const auto start = [&](uint64_t player, uint64_t age, uint64_t previousRunBegan) {
+        signIn(player, age, previousRunBegan);
+        BIOnlineTime online;
+        online.Init();
+        online.Release();
+        return TakeEventNames(app, "AppsFlyer");
+    };
+    EXPECT_THAT(start(1, Day + Day / 2, Day), ElementsAre("time_d1"));
+    app.Relaunch();
+    StartUp();
+    EXPECT_THAT(start(2, 8 * Day + Day / 2, 6 * Day), ElementsAre("time_d3", "time_d7"));
+    EXPECT_THAT(start(3, Day + Day / 2, Day), ElementsAre("time_d1")) << "After another player in the same run";
+    EXPECT_THAT(start(1, Day + Day / 2, Day), IsEmpty());
+    EXPECT_THAT(start(2, 8 * Day + Day / 2, 6 * Day), IsEmpty());
+
+    BIOnlineTime online;
+    online.Init();
+    signIn(4, Day + Day / 2, Day);
+    Play(online, 60);
+    EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), ElementsAre("time_d1")) << "After another player in the same system";
 }
 
 TEST_F(Milestones, OnlineTimeIsCountedOnceThroughRestartsAndAClockThatGoesBack) {
