@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "app/aot_metadata_manifest.h"
 #include "framework/loading/hot_update_load.h"
 #include "framework/loading/loader_resource.h"
 #include "framework/loading/loading_manager.h"
 #include "framework/loading/utils_loading.h"
+#include "platform/base/files.h"
 #include "platform/base/format.h"
+#include "platform/base/signature.h"
+#include "platform/content/content_store.h"
 #include "platform/device/preferences.h"
 #include "platform/engine/object_search.h"
 #include "platform/toolkit/text.h"
@@ -143,6 +147,33 @@ ContentFiles ForAnotherBuild() {
     return content;
 }
 
+// Serves a release under a number of one's choosing, in the folder of the app's version.
+void Offer(TestApp& app, const ContentFiles& files, uint64_t release) {
+    Packer::Release(files, release, app.ContentKey())
+        .Publish(Packer::ReleaseFolder(app.ContentFolder(), app.device->facts.appVersion));
+}
+
+// Puts a release on the stopped device, as an update would have left it. Answers its manifest.
+ContentManifest InstallOnDevice(TestApp& app, const ContentFiles& files, uint64_t release) {
+    const Packer::Release packed(files, release, app.ContentKey());
+    packed.WriteBundles(app.DataFolder() / "content");
+    WriteFile(app.DataFolder() / "content/manifest", packed.ManifestFile());
+    return ContentManifest::Read(packed.ManifestFile(), PublicKeyOf(app.ContentKey()));
+}
+
+// Changes a byte of the asset in its bundle on the device.
+void Damage(TestApp& app, const ContentManifest& release, const std::string& path) {
+    const ContentManifest::Entry& entry = release.assets.at(path);
+    const auto file = app.DataFolder() / "content" / release.bundles[entry.bundle].FileName();
+    Bytes bytes = ReadFile(file);
+    bytes.at(entry.offset) ^= 1;
+    WriteFile(file, bytes);
+}
+
+std::string FirstImage() { return HotUpdateLoad::AssetPathOf(AotMetadataManifest::SupplementAssemblyList().front()); }
+
+uint64_t InstalledRelease() { return ContentStore::Current().Manifest().version; }
+
 TEST_F(LaunchTest, AGameMadeForAnotherBuildOfTheAppIsNotPlayedOffline) {
     app.InstallContent(ForAnotherBuild());
     server.Inject({.times = Fault::Always});
@@ -169,10 +200,6 @@ TEST_F(LaunchTest, AGameMadeForAnotherBuildIsNotRunUntilOneForThisBuildHasArrive
 }
 
 TEST_F(LaunchTest, AfterAnUpdateOfTheAppItsGameIsTakenWhateverTheNumberOfItsRelease) {
-    const auto offerThisBuildsGameAs = [&](uint64_t release) {
-        Packer::Release(SampleContent(), release, app.ContentKey())
-            .Publish(Packer::ReleaseFolder(app.ContentFolder(), app.device->facts.appVersion));
-    };
     // The server's release 1, from the fixture, was packed before the device's release 2 for the build it had.
     app.InstallContent(ForAnotherBuild());
     StartApp(app);
@@ -181,15 +208,29 @@ TEST_F(LaunchTest, AfterAnUpdateOfTheAppItsGameIsTakenWhateverTheNumberOfItsRele
     // This time the release for this build was numbered by hand, as the one on the device.
     app.Kill();
     app.InstallContent(ForAnotherBuild());
-    offerThisBuildsGameAs(3);
+    Offer(app, SampleContent(), 3);
     StartApp(app);
     ASSERT_TRUE(app.RunUntil(IsInGame));
 
     // Once the game runs, an older release is refused again.
-    offerThisBuildsGameAs(2);
+    Offer(app, SampleContent(), 2);
     StartApp(app);
     ASSERT_TRUE(app.RunUntil(IsInGame));
     EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("older than the installed 3")));
+}
+
+TEST_F(LaunchTest, OldContentWhoseFirstImageCannotBeReadGivesWayToTheReleaseForThisBuild) {
+    ContentFiles lacking = ForAnotherBuild();
+    lacking.erase(FirstImage());
+    InstallOnDevice(app, lacking, 2);
+    Play();
+    EXPECT_EQ(InstalledRelease(), 1u);
+
+    app.Kill();
+    Damage(app, InstallOnDevice(app, ForAnotherBuild(), 3), FirstImage());
+    Play();
+    EXPECT_EQ(InstalledRelease(), 1u);
+    EXPECT_THAT(app.TakeErrors(), Contains(HasSubstr("damaged")));
 }
 
 TEST_F(LaunchTest, ServicesThatDoNotExistAreNotWaitedFor) {

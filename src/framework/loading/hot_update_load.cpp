@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/content/content_store.h"
 #include "platform/content/game_module.h"
 #include "platform/engine/engine.h"
 #include "sdk/assets/resource_hub.h"
@@ -50,12 +51,19 @@ std::string HotUpdateLoad::AssetPathOf(std::string_view assemblyName) {
     return UtilsPath::CombinePath("Assets", "Res", "Dll", UtilsPath::PlatformPath(), assemblyName) + ".bytes";
 }
 
-bool HotUpdateLoad::IsGameInstalled() {
-    if (!ResourceHub::Exists(AssetPathOf(GameAssemblyName))) return false;
+bool HotUpdateLoad::IsGameIn(const ContentManifest& release) {
+    if (!release.assets.contains(AssetPathOf(GameAssemblyName))) return false;
     const Names names = AssembliesToSupplement().value_or(Names{});
-    const auto image = names.empty() ? std::nullopt : ResourceHub::LoadBytes(AssetPathOf(names.front()));
-    return !image || GameModule::SupplementMetadata(*image) != MetadataResult::OtherBuild;
+    if (names.empty()) return true;  // Then nothing tells which build it was made for.
+
+    // Old content may lack the image that this build lists first, or its bundle may be damaged. The game would not
+    // load either way.
+    Bytes image;
+    if (!Guarded([&] { image = ContentStore::Current().Read(release, AssetPathOf(names.front())); })) return false;
+    return GameModule::SupplementMetadata(image) != MetadataResult::OtherBuild;
 }
+
+bool HotUpdateLoad::IsGameInstalled() { return IsGameIn(ContentStore::Current().Manifest()); }
 
 Routine HotUpdateLoad::Load() { co_await HotUpdate(); }
 

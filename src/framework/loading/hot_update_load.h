@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/content/assembly.h"
+#include "platform/content/content_manifest.h"
 #include "platform/engine/routine.h"
 #include "sdk/core/prelude.h"
 
@@ -22,8 +23,11 @@ public:
     /// Where the content has the game assembly, or the metadata image of another.
     static std::string AssetPathOf(std::string_view assemblyName);
 
-    /// Whether the content holds a game that was not made for another build of the runtime, as it may have been after
-    /// an update of the app. Native code cannot safely be run on one.
+    /// Whether a release, with its bundles in place, holds a game that was not made for another build of the runtime,
+    /// as it may have been after an update of the app. Native code cannot safely be run on one. A first metadata image
+    /// that cannot be read, which is logged, means no game.
+    static bool IsGameIn(const ContentManifest& release);
+    /// The same for the installed release.
     static bool IsGameInstalled();
 
     /// Supplements the metadata of the app's assemblies, one in each frame, and then loads the game's, unless an

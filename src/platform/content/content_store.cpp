@@ -36,13 +36,14 @@ const ContentManifest& ContentStore::Manifest() {
     return *_manifest;
 }
 
-Bytes ContentStore::Read(std::string_view path) {
-    const ContentManifest& manifest = Manifest();
-    const auto found = manifest.assets.find(path);
-    if (found == manifest.assets.end()) throw DataError(Format("{0}: the content has no such asset", path));
+Bytes ContentStore::Read(std::string_view path) { return Read(Manifest(), path); }
+
+Bytes ContentStore::Read(const ContentManifest& release, std::string_view path) const {
+    const auto found = release.assets.find(path);
+    if (found == release.assets.end()) throw DataError(Format("{0}: the content has no such asset", path));
 
     const auto& [bundle, offset, fingerprint] = found->second;
-    Bytes bytes = ReadFilePart(PathOf(manifest.bundles[bundle]), offset, fingerprint.size);
+    Bytes bytes = ReadFilePart(PathOf(release.bundles[bundle]), offset, fingerprint.size);
     if (Fingerprint::Of(bytes) != fingerprint) throw DataError(Format("{0}: its bundle is damaged", path));
     return bytes;
 }

@@ -25,6 +25,8 @@ public:
 
     /// The bytes of an asset of the installed release. Throws `DataError` or `IoError` unless they are intact.
     Bytes Read(std::string_view path);
+    /// The same for a release whose bundles are in place, installed or not.
+    Bytes Read(const ContentManifest& release, std::string_view path) const;
 
     /// Where a bundle of any release belongs.
     std::string PathOf(const Bundle& bundle) const;

@@ -9,6 +9,7 @@
 #include "tests/support/test_network.h"
 #include "tests/support/test_pointer.h"
 #include "tests/support/ui_scene.h"
+#include "tools/packer/pack.h"
 
 namespace Mirel::Framework {
 namespace {
@@ -19,7 +20,9 @@ using testing::HasSubstr;
 const std::string Level = "Assets/Levels/first.txt";
 
 Testing::ContentFiles Game(std::string level) {
-    return {{"Assets/Res/Dll/Android/HotUpdate.dll.bytes", "code"}, {Level, std::move(level)}};
+    Testing::ContentFiles files = Packer::GameAssets("code");
+    files[Level] = std::move(level);
+    return files;
 }
 
 int StoredForce() { return Preferences::Current().GetInt("NeedDowningVersion", -1); }
