@@ -219,6 +219,19 @@ TEST_F(LaunchTest, AfterAnUpdateOfTheAppItsGameIsTakenWhateverTheNumberOfItsRele
     EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("older than the installed 3")));
 }
 
+TEST_F(LaunchTest, ContentThatRunsIsKeptAgainstANewerReleaseForAnotherBuild) {
+    Play();
+    Offer(app, ForAnotherBuild(), 2);
+    // The first launch fetches its version, its manifest and the bundle of its game. The next finds that bundle kept.
+    for (const int requests : {3, 2}) {
+        const int before = server.Count("/content/");
+        Play();
+        EXPECT_EQ(server.Count("/content/") - before, requests);
+        EXPECT_EQ(InstalledRelease(), 1u);
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("not made for this build")));
+    }
+}
+
 TEST_F(LaunchTest, OldContentWhoseFirstImageCannotBeReadGivesWayToTheReleaseForThisBuild) {
     ContentFiles lacking = ForAnotherBuild();
     lacking.erase(FirstImage());

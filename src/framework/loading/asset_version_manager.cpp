@@ -23,7 +23,10 @@ std::string AddressOf(std::string_view file) {
 }
 
 struct UpdateState {
-    UpdateState() { ContentUpdater::Current().SetAddressHook(&AddressOf); }
+    UpdateState() {
+        ContentUpdater::Current().SetAddressHook(&AddressOf);
+        ContentUpdater::Current().SetGameCheck(&HotUpdateLoad::IsGameIn);
+    }
 
     float Progress = 0;
     int64_t TotalSize = 0;

@@ -89,7 +89,7 @@ void ContentUpdater::DownloadManifest(const VersionCheck& check, Completed<Conte
 }
 
 void ContentUpdater::QuerySize(Completed<SizeQuery> completed) {
-    auto advance = [newer = std::exchange(_newer, {}),
+    auto advance = [this, newer = std::exchange(_newer, {}),
                     audit = std::shared_ptr<BundleAudit>()](SizeQuery& query) mutable {
         ContentStore& store = ContentStore::Current();
         const Bytes& manifestFile = newer.manifestFile;
@@ -106,7 +106,7 @@ void ContentUpdater::QuerySize(Completed<SizeQuery> completed) {
             query.manifestFile = std::move(newer.manifestFile);
             query.installed = newer.installed;
         } else if (!manifestFile.empty()) {
-            store.Install(manifestFile, newer.installed);
+            Install(manifestFile, newer.installed);
         } else {
             store.DeleteUnusedFiles();  // The run that installed this release may have been killed before it could.
         }
@@ -120,11 +120,11 @@ std::shared_ptr<const ContentOperation> ContentUpdater::Download(SizeQuery query
     const auto requestFor = [this](const Bundle& bundle) {
         return RequestFor(bundle.FileName(), bundle.fingerprint.size);
     };
-    auto advance = [downloads = std::make_shared<BundleDownloads>(std::move(query.changed), requestFor),
+    auto advance = [this, downloads = std::make_shared<BundleDownloads>(std::move(query.changed), requestFor),
                     newer = std::move(query.manifestFile), installed = query.installed](ContentOperation& operation) {
         const bool finished = downloads->Advance();
         operation.progress = downloads->Progress();
-        if (finished && !newer.empty()) ContentStore::Current().Install(newer, installed);
+        if (finished && !newer.empty()) Install(newer, installed);
         return finished;
     };
     return Start<ContentOperation>(std::move(advance), std::move(completed));
@@ -134,6 +134,20 @@ HttpsRequest ContentUpdater::RequestFor(std::string_view file, uint64_t maxSize)
     std::string url = _addressHook ? _addressHook(file) : _baseUrl + std::string(file);
     if (_logging) fmt::print("Downloading {}\n", url);
     return {.url = std::move(url), .stallSeconds = StallSeconds, .maxBodyBytes = maxSize};
+}
+
+// A game that runs is not given up for one that cannot, as a release packed against another build of the runtime under
+// the same version of the app. Its bundles stay, so that the next check finds them and fetches no more than a manifest.
+void ContentUpdater::Install(ByteView manifestFile, InstalledRelease installed) const {
+    ContentStore& store = ContentStore::Current();
+    if (installed == InstalledRelease::Usable && _gameCheck) {
+        const ContentManifest release = ContentManifest::Read(manifestFile, store.PublicKey());
+        if (!_gameCheck(release)) {
+            return LogError(Format("The game of content {0} was not made for this build of the app, so {1} is kept",
+                                   release.version, store.Manifest().version));
+        }
+    }
+    store.Install(manifestFile, installed);
 }
 
 // Operations that are started meanwhile join the end of the list, and wait for the next frame.

@@ -39,9 +39,9 @@ struct SizeQuery : ContentOperation {
 ///
 ///     CheckVersion, DownloadManifest if there is a newer one, QuerySize, Download if anything has changed
 ///
-/// The new release is installed by the step that finds all its bundles in place. Until then the old one is untouched,
-/// and bundles that have arrived are kept for the next attempt. Callbacks come among a later frame's completions, and
-/// may be empty. Main thread only.
+/// The new release is installed by the step that finds all its bundles in place, unless its game does not run where the
+/// installed one's does. Until then the old one is untouched, and bundles that have arrived are kept for the next
+/// attempt. Callbacks come among a later frame's completions, and may be empty. Main thread only.
 class ContentUpdater {
 public:
     template <class Operation>
@@ -56,6 +56,10 @@ public:
 
     /// Turns the name of a file into its address. Without a hook that is the base URL followed by the name.
     void SetAddressHook(Delegate<std::string(std::string_view)> hook) { _addressHook = std::move(hook); }
+
+    /// Judges whether the game of a release, with its bundles in place, runs on this build of the app. Without a judge
+    /// every release does.
+    void SetGameCheck(Delegate<bool(const ContentManifest&)> runs) { _gameCheck = std::move(runs); }
 
     /// Whether every request is noted on standard output, as it is at first. Failures are logged either way.
     void SetLogging(bool enabled) { _logging = enabled; }
@@ -86,6 +90,7 @@ private:
     template <class Operation>
     void Fetch(std::string file, uint64_t maxSize, Callback<Operation&, ByteView> use, Completed<Operation> completed);
     HttpsRequest RequestFor(std::string_view file, uint64_t maxSize) const;
+    void Install(ByteView manifestFile, InstalledRelease installed) const;
     void AdvanceAll();
 
     /// The release that the next size query goes by, when a check has fetched one.
@@ -96,6 +101,7 @@ private:
 
     std::string _baseUrl;
     Delegate<std::string(std::string_view)> _addressHook;
+    Delegate<bool(const ContentManifest&)> _gameCheck;
     bool _logging = true;
     Newer _newer;
     std::vector<Delegate<bool()>> _running;
