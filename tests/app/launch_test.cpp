@@ -44,6 +44,7 @@ using testing::Not;
 
 constexpr auto NoticeOk = "UINoticePanel/Root/trans_bottom/btn_comfrim";
 constexpr auto NoticeText = "UINoticePanel/Root/trans_content/txt_decs";
+constexpr auto ForceKey = "NeedDowningVersion";
 constexpr auto SaveWith77Coins = R"({"ProfilePlayerInfo": {"_ItemDataDic": {"1": {"_ItemId": 1, "_Count": 77}}}})";
 
 struct LaunchTest : testing::Test {
@@ -170,6 +171,22 @@ void Damage(TestApp& app, const ContentManifest& release, const std::string& pat
     WriteFile(file, bytes);
 }
 
+// Serves a release for this build, and leaves the app stopped after its game has started.
+void Ran(TestApp& app, uint64_t release) {
+    Offer(app, SampleContent(), release);
+    StartApp(app);
+    ASSERT_TRUE(app.RunUntil(IsInGame));
+    app.Kill();
+}
+
+// Changes what the stopped app keeps from one run to the next.
+void ChangePreferences(TestApp& app, const Action& change) {
+    app.Launch();
+    change();
+    Preferences::Current().Flush();
+    app.Kill();
+}
+
 std::string FirstImage() { return HotUpdateLoad::AssetPathOf(AotMetadataManifest::SupplementAssemblyList().front()); }
 
 uint64_t InstalledRelease() { return ContentStore::Current().Manifest().version; }
@@ -244,6 +261,19 @@ TEST_F(LaunchTest, OldContentWhoseFirstImageCannotBeReadGivesWayToTheReleaseForT
     Play();
     EXPECT_EQ(InstalledRelease(), 1u);
     EXPECT_THAT(app.TakeErrors(), Contains(HasSubstr("damaged")));
+}
+
+TEST_F(LaunchTest, AForcedDownloadLeftByTheOldVersionOfTheAppEndsWhenTheNewOneOffersNothingNewer) {
+    Ran(app, 5);
+    // It saw a newer release, and was killed before it arrived.
+    ChangePreferences(app, [] { Preferences::Current().SetInt(ForceKey, 1); });
+    // An update of the app on the same runtime, whose folder was given an older release.
+    app.device->facts.appVersion = app.android->versionName = "1.1.0";
+    Offer(app, SampleContent(), 4);
+    Play();
+    EXPECT_EQ(InstalledRelease(), 5u);
+    EXPECT_EQ(Preferences::Current().GetInt(ForceKey), 0);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("older than the installed 5")));
 }
 
 TEST_F(LaunchTest, ServicesThatDoNotExistAreNotWaitedFor) {

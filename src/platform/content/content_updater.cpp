@@ -60,16 +60,20 @@ void ContentUpdater::Initialize(Completed<ContentOperation> completed) {
 
 void ContentUpdater::CheckVersion(Completed<VersionCheck> completed, InstalledRelease installed) {
     const auto compare = [installed](VersionCheck& check, ByteView file) {
-        check.offered = ContentVersion::Read(file, ContentStore::PublicKey());
+        ContentStore& store = ContentStore::Current();
+        check.offered = ContentVersion::Read(file, store.PublicKey());
         check.installed = installed;
-        const uint64_t installedNumber = ContentStore::Current().Manifest().version;
+        const uint64_t offered = check.offered.number, installedNumber = store.Manifest().version;
+        // It may be an old release served again. The installed one is kept as when nothing is newer, so its own bundles
+        // are still checked.
+        if (installed == InstalledRelease::Usable && offered < installedNumber) {
+            return LogError(Format("The server offers content {0}, which is older than the installed {1}", offered,
+                                   installedNumber));
+        }
         // A release for this build may have been packed before the unusable one, or numbered as it: it is still the
         // only one that can run.
-        if (installed == InstalledRelease::Unusable || check.offered.number > installedNumber) {
+        if (installed == InstalledRelease::Unusable || offered > installedNumber) {
             check.downloadSize = static_cast<int64_t>(check.offered.manifestSize);
-        } else if (check.offered.number < installedNumber) {
-            throw DataError(Format("The server offers content {0}, which is older than the installed {1}",
-                                   check.offered.number, installedNumber));
         }
     };
     _newer = {};

@@ -67,8 +67,9 @@ public:
     /// Reads the installed manifest.
     void Initialize(Completed<ContentOperation> completed);
 
-    /// Asks the server for its release. One that is newer is to be fetched, and one that is older is a failure. When
-    /// the installed release is unusable, the server's is to be fetched whatever its number.
+    /// Asks the server for its release. One that is newer is to be fetched, or any while the installed release is
+    /// unusable. An older one is refused while the installed release is usable, which is logged, and then nothing is to
+    /// be fetched.
     void CheckVersion(Completed<VersionCheck> completed, InstalledRelease installed = InstalledRelease::Usable);
 
     /// Fetches the manifest that a check found, for the next size query to go by.

@@ -129,6 +129,15 @@ TEST_F(ContentUpdaterTest, AReleaseThatNeedsNoBundleIsInstalledByTheSizeQuery) {
     EXPECT_EQ(Installed().size(), 1u);
 }
 
+TEST_F(ContentUpdaterTest, AnOlderReleaseIsRefusedAsIfNothingWereNewerSoTheInstalledOneIsStillMended) {
+    app.PublishContent(Second);
+    app.InstallContent(First);
+    Flip(Store() / BundleOf(ContentStore::Current().Manifest(), "Assets/Same/a.txt"));
+    ASSERT_TRUE(Update());
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("older than the installed 2")));
+    EXPECT_TRUE(Installed() == First);
+}
+
 TEST(ContentTamperingTest, EveryKindIsRefusedAndLeavesTheInstalledContentUsable) {
     struct Scene {
         Updating& world;
@@ -152,7 +161,6 @@ TEST(ContentTamperingTest, EveryKindIsRefusedAndLeavesTheInstalledContentUsable)
         {"manifest: the signature", [](Scene& s) { Flip(s.folder / "2.manifest"); }},
         {"manifest: the signature", [](Scene& s) { s.Offer(s.manifest.Write(otherKey)); }},
         {"another release", [](Scene& s) { s.Offer(ReadFile(s.world.Store() / "manifest")); }},
-        {"older than the installed", [](Scene& s) { s.world.app.InstallContent(First); }},
         {"expected a SHA-256",
          [](Scene& s) {
              s.manifest.bundles[0].fingerprint.sha256.replace(0, 3, "../");
