@@ -249,6 +249,21 @@ TEST_F(LaunchTest, ContentThatRunsIsKeptAgainstANewerReleaseForAnotherBuild) {
     }
 }
 
+TEST_F(LaunchTest, ContentThatRanIsNeverReplacedByAnOlderRelease) {
+    Ran(app, 5);
+    // As a runtime that did not judge the game of a release would have installed it.
+    InstallOnDevice(app, ForAnotherBuild(), 6);
+    Offer(app, SampleContent(), 1);
+    StartApp(app);
+    ASSERT_TRUE(Shows(NoticeText));
+    EXPECT_EQ(InstalledRelease(), 6u);
+    EXPECT_THAT(app.TakeErrors(), Contains(HasSubstr("older than 5")));
+
+    Offer(app, SampleContent(), 5);
+    Tap(app, NoticeOk);
+    EXPECT_TRUE(app.RunUntil(IsInGame));
+}
+
 TEST_F(LaunchTest, OldContentWhoseFirstImageCannotBeReadGivesWayToTheReleaseForThisBuild) {
     ContentFiles lacking = ForAnotherBuild();
     lacking.erase(FirstImage());

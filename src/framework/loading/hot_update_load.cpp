@@ -93,7 +93,11 @@ Routine HotUpdateLoad::HotUpdate() {
     } else {
         co_return;
     }
-    if (!HotUpdateAss()) UtilsLog::E("HotUpdateAss is null");
+    if (HotUpdateAss()) {
+        ContentStore::Current().NoteRunning();
+    } else {
+        UtilsLog::E("HotUpdateAss is null");
+    }
     co_await NextFrame();
 }
 

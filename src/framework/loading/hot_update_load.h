@@ -31,8 +31,8 @@ public:
     static bool IsGameInstalled();
 
     /// Supplements the metadata of the app's assemblies, one in each frame, and then loads the game's, unless an
-    /// image says that it was made for another build. When that fails the reason is logged, and the routine ends all
-    /// the same.
+    /// image says that it was made for another build. A game that loads is remembered as run, so that no lower release
+    /// replaces it. When that fails the reason is logged, and the routine ends all the same.
     static Routine Load();
     static Routine HotUpdate();
 

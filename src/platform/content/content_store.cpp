@@ -1,12 +1,16 @@
 #include "platform/content/content_store.h"
 
+#include <algorithm>
 #include <set>
 
 #include "platform/base/crypto.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
+#include "platform/base/text.h"
 #include "platform/content/built_in_resources.h"
+#include "platform/content/game_module.h"
 #include "platform/content/text_asset.h"
+#include "platform/device/preferences.h"
 #include "platform/engine/engine.h"
 
 namespace Mirel::Platform {
@@ -52,13 +56,32 @@ std::string ContentStore::PathOf(const Bundle& bundle) const { return Folder() /
 
 void ContentStore::Install(ByteView manifestFile, InstalledRelease installed) {
     ContentManifest manifest = ContentManifest::Read(manifestFile, PublicKey());
-    if (installed == InstalledRelease::Usable && manifest.version < Manifest().version) {
-        throw DataError("The content manifest is older than the installed one");
+    if (const uint64_t lowest = Lowest(installed); manifest.version < lowest) {
+        throw DataError(Format("The content manifest {0} is older than {1}, the lowest that may be installed",
+                               manifest.version, lowest));
     }
     WriteFileAtomically(ManifestPath(), manifestFile);
     _manifest = std::move(manifest);
     DeleteUnusedFiles();
     onInstalled();
+}
+
+uint64_t ContentStore::Lowest(InstalledRelease installed) {
+    const uint64_t ran = HighestRun();
+    return installed == InstalledRelease::Usable ? std::max(ran, Manifest().version) : ran;
+}
+
+void ContentStore::NoteRunning() {
+    const uint64_t release = std::max(HighestRun(), Manifest().version);
+    Preferences::Current().SetString(ReleaseRanKey, Format("{0} {1}", release, GameModule::RuntimeBuild()));
+}
+
+// What ran on another build says nothing of what may run on this one, as after an update of the app.
+uint64_t ContentStore::HighestRun() {
+    const std::string record = Preferences::Current().GetString(ReleaseRanKey);
+    const std::vector<std::string_view> parts = Split(record, ' ');
+    if (parts.size() != 2 || parts[1] != GameModule::RuntimeBuild()) return 0;
+    return ParseNumber<uint64_t>(parts[0]).value_or(0);
 }
 
 // What cannot be deleted now only wastes space, and the next launch tries again.

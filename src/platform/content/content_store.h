@@ -9,8 +9,12 @@
 namespace Mirel::Platform {
 
 /// Whether the installed release can run on this build of the app. A usable one is never replaced by a lower-numbered
-/// release, which could be an old one served again; an unusable one gives way to any signed release.
+/// release, which could be an old one served again; an unusable one gives way to any signed release but one below what
+/// has run on this build.
 enum class InstalledRelease { Usable, Unusable };
+
+/// The preference that holds the highest release that has run, as "<number> <build of the runtime>".
+inline constexpr std::string_view ReleaseRanKey = "MirelContentRan";
 
 /// The content on the device: the folder "content" of the data folder, with one manifest and the bundles it lists.
 ///
@@ -32,9 +36,16 @@ public:
     std::string PathOf(const Bundle& bundle) const;
 
     /// Makes a release the installed one in a single step, then deletes the files that it has no use for. Its bundles
-    /// must be in place. Throws, and changes nothing, when the file does not verify, cannot be stored, or is older
-    /// while the installed release is usable.
+    /// must be in place. Throws, and changes nothing, when the file does not verify, cannot be stored, or is below
+    /// `Lowest`.
     void Install(ByteView manifestFile, InstalledRelease installed = InstalledRelease::Usable);
+
+    /// The lowest release that may replace the installed one: never one below a release that has run on this build
+    /// of the runtime, nor, while the installed one is usable, below that.
+    uint64_t Lowest(InstalledRelease installed);
+
+    /// Remembers that the installed release runs on this build, for `Lowest`.
+    void NoteRunning();
 
     /// Deletes whatever in the folder the installed release has no use for.
     void DeleteUnusedFiles();
@@ -46,6 +57,8 @@ public:
     Signal<> onInstalled;
 
 private:
+    static uint64_t HighestRun();
+
     std::optional<ContentManifest> _manifest;
 };
 

@@ -63,12 +63,15 @@ void ContentUpdater::CheckVersion(Completed<VersionCheck> completed, InstalledRe
         ContentStore& store = ContentStore::Current();
         check.offered = ContentVersion::Read(file, store.PublicKey());
         check.installed = installed;
-        const uint64_t offered = check.offered.number, installedNumber = store.Manifest().version;
+        const uint64_t offered = check.offered.number, lowest = store.Lowest(installed);
+        const uint64_t installedNumber = store.Manifest().version;
         // It may be an old release served again. The installed one is kept as when nothing is newer, so its own bundles
         // are still checked.
-        if (installed == InstalledRelease::Usable && offered < installedNumber) {
-            return LogError(Format("The server offers content {0}, which is older than the installed {1}", offered,
-                                   installedNumber));
+        if (offered < lowest) {
+            return LogError(Format(lowest == installedNumber
+                                       ? "The server offers content {0}, which is older than the installed {1}"
+                                       : "The server offers content {0}, which is older than {1}, which has run here",
+                                   offered, lowest));
         }
         // A release for this build may have been packed before the unusable one, or numbered as it: it is still the
         // only one that can run.

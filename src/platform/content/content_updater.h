@@ -68,8 +68,7 @@ public:
     void Initialize(Completed<ContentOperation> completed);
 
     /// Asks the server for its release. One that is newer is to be fetched, or any while the installed release is
-    /// unusable. An older one is refused while the installed release is usable, which is logged, and then nothing is to
-    /// be fetched.
+    /// unusable. One below `ContentStore::Lowest` is refused, which is logged, and then nothing is to be fetched.
     void CheckVersion(Completed<VersionCheck> completed, InstalledRelease installed = InstalledRelease::Usable);
 
     /// Fetches the manifest that a check found, for the next size query to go by.

@@ -10,6 +10,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "platform/base/crypto.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/base/scope_exit.h"
@@ -123,5 +124,7 @@ MetadataResult GameModule::SupplementMetadata(ByteView image) {
 Bytes GameModule::MakeMetadataImage(std::string_view assemblyName) {
     return Format("{0}\n{1}\n{2}", ImageHeading, assemblyName, RuntimeBuildId());
 }
+
+std::string GameModule::RuntimeBuild() { return ToHex(RuntimeBuildId()); }
 
 }  // namespace Mirel::Platform

@@ -36,6 +36,9 @@ public:
 
     /// The image of one of the app's assemblies for this build of the runtime.
     static Bytes MakeMetadataImage(std::string_view assemblyName);
+
+    /// Names this build of the runtime, in hexadecimal.
+    static std::string RuntimeBuild();
 };
 
 }  // namespace Mirel::Platform
