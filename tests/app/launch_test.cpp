@@ -11,6 +11,7 @@
 #include "platform/base/format.h"
 #include "platform/base/signature.h"
 #include "platform/content/content_store.h"
+#include "platform/content/game_module.h"
 #include "platform/device/preferences.h"
 #include "platform/engine/object_search.h"
 #include "platform/toolkit/text.h"
@@ -311,6 +312,81 @@ TEST_F(LaunchTest, TheLoadingTellsTheMarketAndWaitsThreeSecondsAtMostForAttribut
     }
     EXPECT_THAT(marketEvents, ElementsAre("AppsFlyer event af_app_opened", "AppsFlyer event loading_start",
                                           "AppsFlyer event loading_end"));
+}
+
+// Release 5 on a device in each state that it may be in, against each release that the server may offer: which one is
+// installed after the next launch, and whether the game starts. Where it does not, a notice says so.
+TEST(ContentUpdateTest, EveryStateOfTheDeviceMeetsEveryOfferSoundly) {
+    const struct {
+        const char* story;
+        bool madeForThisBuild;
+        void (*make)(TestApp& app);
+        std::array<const char*, 5> outcomes;
+    } states[] = {
+        {"runs, as it did before",
+         true,
+         [](TestApp& app) { Ran(app, 5); },
+         {"6 plays", "5 plays", "5 plays", "5 plays", "5 plays"}},
+        {"ran on the build before an update of the app",
+         false,
+         [](TestApp& app) {
+             InstallOnDevice(app, ForAnotherBuild(), 5);
+             ChangePreferences(app, [] {
+                 std::string build = GameModule::RuntimeBuild();
+                 build[0] = build[0] == '0' ? '1' : '0';
+                 Preferences::Current().SetString(ReleaseRanKey, Format("5 {0}", build));
+             });
+         },
+         {"6 plays", "6 stops", "5 stops", "3 plays", "3 stops"}},
+        {"was installed for another build after 4 had run",
+         false,
+         [](TestApp& app) {
+             Ran(app, 4);
+             InstallOnDevice(app, ForAnotherBuild(), 5);
+         },
+         {"6 plays", "6 stops", "5 stops", "5 stops", "5 stops"}},
+        {"ran, and its first image is damaged",
+         true,
+         [](TestApp& app) {
+             Ran(app, 5);
+             Damage(app, InstallOnDevice(app, SampleContent(), 5), FirstImage());
+         },
+         {"6 plays", "6 stops", "5 plays", "5 plays", "5 plays"}},
+        {"waits for a download that the old version of the app found",
+         true,
+         [](TestApp& app) {
+             Ran(app, 5);
+             ChangePreferences(app, [] { Preferences::Current().SetInt(ForceKey, 1); });
+             app.device->facts.appVersion = app.android->versionName = "1.1.0";
+         },
+         {"6 plays", "5 plays", "5 plays", "5 plays", "5 plays"}},
+    };
+    const struct {
+        const char* story;
+        uint64_t release;
+        std::optional<bool> forThisBuild;  // None: the installed release itself.
+    } offers[] = {{"higher for this build", 6, true},
+                  {"higher for another build", 6, false},
+                  {"the installed", 5, std::nullopt},
+                  {"lower for this build", 3, true},
+                  {"lower for another build", 3, false}};
+
+    for (const auto& state : states) {
+        for (size_t offer = 0; offer < std::size(offers); ++offer) {
+            const auto& [story, release, forThisBuild] = offers[offer];
+            SCOPED_TRACE(Format("Content that {0}, offered {1}", state.story, story));
+            TestApp app(TestApp::Start::Stopped);
+            state.make(app);
+            Offer(app, forThisBuild.value_or(state.madeForThisBuild) ? SampleContent() : ForAnotherBuild(), release);
+            StartApp(app);
+            ASSERT_TRUE(app.RunUntil([] { return IsInGame() || FindActive(NoticeText); }));
+            EXPECT_EQ(Format("{0} {1}", InstalledRelease(), IsInGame() ? "plays" : "stops"), state.outcomes[offer]);
+            if (IsInGame()) {
+                EXPECT_EQ(Preferences::Current().GetInt(ForceKey), 0);
+            }
+            app.TakeErrors();
+        }
+    }
 }
 
 TEST(LaunchFaultsTest, AStartUpStepThatFailsIsPassedOverUnlessTheGameNeedsIt) {

@@ -12,7 +12,9 @@ namespace Mirel::Framework {
 /// A check that is slow or fails is given up on, and the player plays with what is on the device. But once newer
 /// content has been seen, or when there is no game yet, the download is forced: this launch and every later one wait
 /// for it, and a failure asks the player to try again. So does a check that leaves no game for this build of the app on
-/// the device. While there is none, the server's release is taken whatever its number.
+/// the device. While there is none, the server's release is taken whatever its number, but never one below a release
+/// that has run on this build. Content whose game runs is kept, and played, against an older release and against one
+/// whose game was made for another build.
 class AssetVersionManager {
 public:
     /// Starts the check in the background.
