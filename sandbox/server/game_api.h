@@ -46,6 +46,8 @@ private:
 
     Player::Order* FindOrder(const std::string& id) const;
     bool IsSpent(const std::string& transactionId) const;
+    /// The id by which the server names a store transaction to the client.
+    std::string NameOf(const std::string& transactionId) const;
     void Describe(const Player::Order& order, purchase::PurchaseOrder& into) const;
     ErrorCode PrepareOrder(const purchase::PrepareOrderRequest& request, purchase::PrepareOrderResponse& response);
     ErrorCode VerifyOrder(const purchase::VerifyOrderRequest& request, purchase::VerifyOrderResponse& response);

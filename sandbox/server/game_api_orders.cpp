@@ -20,12 +20,16 @@ bool GameApi::IsSpent(const std::string& transactionId) const {
     });
 }
 
+std::string GameApi::NameOf(const std::string& transactionId) const {
+    return _settings.ownTransactionIds && !transactionId.empty() ? "server." + transactionId : transactionId;
+}
+
 void GameApi::Describe(const Player::Order& order, PurchaseOrder& into) const {
     into.set_order_id(order.id);
     into.set_product_id(order.productId);
     into.set_player_id(_player->id);
     into.set_platform_type(common::GOOGLE);
-    into.set_transaction_id(order.transactionId);
+    into.set_transaction_id(NameOf(order.transactionId));
     into.set_is_test_order(_settings.testOrders);
     into.set_price(order.price);
     into.set_purchase_type(ToWire(order.type));
@@ -50,7 +54,9 @@ ErrorCode GameApi::VerifyOrder(const VerifyOrderRequest& request, VerifyOrderRes
     if (order->status == OrderStatus::FinishedOrder) return OrderFinishedError;
     if (request.receipt().empty() || request.transaction_id().empty()) return OrderVerifyError;
 
-    const bool repeated = order->transactionId == request.transaction_id();
+    // A client may name the payment by the server's name for it.
+    const bool repeated =
+        order->transactionId == request.transaction_id() || NameOf(order->transactionId) == request.transaction_id();
     if (!repeated) {
         if (order->status == OrderStatus::VerifiedOrder || IsSpent(request.transaction_id())) return OrderVerifyError;
         order->transactionId = request.transaction_id();

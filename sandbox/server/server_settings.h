@@ -22,6 +22,8 @@ struct ServerSettings {
     int32_t minimumVersionCode = 0;
     /// Whether orders are marked as test orders.
     bool testOrders = false;
+    /// Whether the server names a payment by an id of its own, not by the store's.
+    bool ownTransactionIds = false;
 };
 
 }  // namespace Mirel::Sandbox

@@ -25,7 +25,7 @@ ProductPtr ProductOf(const UnfinishedOrder& order) {
     const ProductPtr listed = FindStoreProduct(order.ProductId);
     Product product = listed ? *listed : Product{.definition = {.id = order.ProductId}};
     product.receipt = order.Receipt;
-    product.transactionID = order.TransactionId;
+    product.transactionID = order.StoreTransactionId;
     return std::make_shared<const Product>(std::move(product));
 }
 
@@ -45,6 +45,13 @@ std::string WhyNotVerifiable(const UnfinishedOrder& order) {
 
 bool IsUnknownOrFinished(ErrorCode code) {
     return code == ErrorCode::OrderNotExistsError || code == ErrorCode::OrderFinishedError;
+}
+
+// A payment that the server has never accepted, and that the store no longer holds: it was consumed long ago, and the
+// store has reported it again. A store that does not list the product cannot tell, and the payment is taken for real.
+bool IsOldRepeat(const UnfinishedOrder& order) {
+    const ProductPtr listed = FindStoreProduct(order.ProductId);
+    return !order.RevenueCounted && !order.Deleted && listed && listed->transactionID != order.StoreTransactionId;
 }
 
 void TellFailure(const PurchaseAction& callback, const UnfinishedOrder& order, PurchaseFailureReason reason) {
@@ -129,6 +136,7 @@ void OrderProcess::OnVerified(const OrderPtr& order, const VerifyOrderResponse& 
 void OrderProcess::OnVerifyError(const OrderPtr& order, ErrorCode code, const std::string& message, bool retry) {
     Report::Error(Step::VerifyOrder, code,
                   "[PurchaseHub]内购验证失败:productId=" + order->ProductId + ", msg=" + message, order->ProductId);
+    if (code == ErrorCode::OrderVerifyError && IsOldRepeat(*order)) return SetAsideRepeat(order);
     if (IsUnknownOrFinished(code) || code == ErrorCode::OrderVerifyError) {
         // An order that the server has once accepted is given up only when it is refused twice.
         order->Status = order->Status == Verified ? BeforeVerified : VerifyFailed;
@@ -136,6 +144,27 @@ void OrderProcess::OnVerifyError(const OrderPtr& order, ErrorCode code, const st
     }
     if (retry && order->Status != VerifyFailed) return VerifyOrder(order, false);
     PostOutcome(order, false);
+}
+
+// The order goes back to what it was before the repeat came: waiting for its own payment, or verifying one that the
+// store has reported meanwhile. Whoever waits for the payment on a sheet goes on waiting; a recovery hears a failure.
+void OrderProcess::SetAsideRepeat(const OrderPtr& order) {
+    UtilsLog::L("{0}The payment {1} for {2} was consumed before, and is consumed again", TAG, order->StoreTransactionId,
+                order->ProductId);
+    const ProductPtr repeat = ProductOf(*order);
+    const auto [receipt, transactionId] =
+        std::exchange(order->Waiting, std::nullopt).value_or(UnfinishedOrder::Payment{});
+    order->Receipt = receipt;
+    order->TransactionId = order->StoreTransactionId = transactionId;
+    order->Status = Prepared;
+    _orders->Save(Step::VerifyOrder);
+    Engine::Current().Require<Store>().ConfirmPendingPurchase(*repeat);
+    if (order->IsPaid()) return VerifyOrder(order, true);
+    // It ends now, so that the payment on the sheet starts a verification of its own.
+    Post([order, verification = std::move(_verifications.extract(order).mapped())] {
+        if (verification.callback.IsLive()) TellFailure(verification.callback, *order, PurchaseFailureReason::Unknown);
+        for (const Action& onFinish : verification.onFinish) Guarded(onFinish);
+    });
 }
 
 void OrderProcess::PostOutcome(const OrderPtr& order, bool verified, bool isTest) {

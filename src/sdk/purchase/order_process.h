@@ -52,6 +52,7 @@ private:
     void VerifyOrder(const OrderPtr& order, bool retry);
     void OnVerified(const OrderPtr& order, const Protocol::VerifyOrderResponse& response);
     void OnVerifyError(const OrderPtr& order, ErrorCode code, const std::string& message, bool retry);
+    void SetAsideRepeat(const OrderPtr& order);
     void PostOutcome(const OrderPtr& order, bool verified, bool isTest = false);
     void Conclude(const OrderPtr& order, bool verified, bool isTest);
 

@@ -24,7 +24,8 @@ boost::json::object ToJson(const UnfinishedOrder& order) {
             {"Receipt", order.Receipt},
             {"UserData", order.UserData},
             {"Deleted", order.Deleted},
-            {"RevenueCounted", order.RevenueCounted}};
+            {"RevenueCounted", order.RevenueCounted},
+            {"StoreTransactionId", order.StoreTransactionId}};
 }
 
 // The log shows a receipt inside JSON too, where its quotes are escaped.
@@ -50,6 +51,9 @@ std::vector<UnfinishedOrder> ParseOrders(const std::string& text) {
         // A table written before the flag was kept shows it in the status.
         order.RevenueCounted = order.Status == PurchaseStatus::Verified || order.Status == PurchaseStatus::Rewarded;
         node.Read("RevenueCounted", order.RevenueCounted);
+        // Before it was kept, an order that had not been verified yet held the store's id alone.
+        order.StoreTransactionId = order.TransactionId;
+        node.Read("StoreTransactionId", order.StoreTransactionId);
         ConcealReceipt(order.Receipt);
         if (!order.Deleted) orders.push_back(std::move(order));
     }
@@ -138,21 +142,28 @@ OrderPtr OrderTable::SetupUnfinishedOrder(const Product& product) {
     if (!order) return nullptr;
     // A paid order holds the one record of its payment. A store that reports another transaction for the product
     // repeats one that was finished long ago, and a store does not take a second payment while one is unconsumed.
-    if (order->IsPaid() && !order->TransactionId.empty() && product.transactionID != order->TransactionId) {
+    // Yet the held one may be such a repeat that the table did not know, and the server will say so.
+    if (order->IsPaid() && !order->StoreTransactionId.empty() && product.transactionID != order->StoreTransactionId) {
         UtilsLog::L("[PurchaseHub]The order of {0} keeps its payment {1}, not {2}", order->ProductId,
-                    order->TransactionId, product.transactionID);
+                    order->StoreTransactionId, product.transactionID);
+        if (product.HasReceipt() && !product.transactionID.empty()) {
+            order->Waiting = UnfinishedOrder::Payment{product.receipt, product.transactionID};
+        }
         return order;
     }
     if (!product.receipt.empty()) order->Receipt = product.receipt;
-    if (!product.transactionID.empty()) order->TransactionId = product.transactionID;
+    if (!product.transactionID.empty() && product.transactionID != order->StoreTransactionId) {
+        order->TransactionId = order->StoreTransactionId = product.transactionID;
+    }
     UtilsLog::L("[PurchaseHub]未完成订单:" + order->ProductId);
     return order;
 }
 
 void OrderTable::Remove(const OrderPtr& order) {
     Erase(order);
-    if (order->TransactionId.empty() || IsFinished(order->TransactionId)) return;
-    _finishedTransactions.push_back(order->TransactionId);
+    const std::string& transactionId = order->StoreTransactionId;
+    if (transactionId.empty() || IsFinished(transactionId)) return;
+    _finishedTransactions.push_back(transactionId);
     if (_finishedTransactions.size() > RememberedTransactions) {
         _finishedTransactions.erase(_finishedTransactions.begin());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,15 +23,27 @@ BOOST_DESCRIBE_ENUM(PurchaseStatus, Prepared, BeforeVerified, Verified, VerifyFa
 
 /// An order that the server has opened and not yet finished.
 struct UnfinishedOrder {
+    /// A payment that the store has reported.
+    struct Payment {
+        std::string receipt;
+        std::string transactionId;
+    };
+
     std::string PaymentId;  ///< The server's id for it.
     std::string ProductId;
-    std::string TransactionId;
+    std::string TransactionId;  ///< The store's id of its payment, or the server's name for it once it is verified.
     PurchaseStatus Status = PurchaseStatus::Prepared;
     std::string Receipt;
     std::string UserData;
     bool Deleted = false;
     /// The profile counts its revenue. Apart from the status, because a refusal may set an accepted order back.
     bool RevenueCounted = false;
+    /// The store's own id of the payment, by which the store names it when it reports it again.
+    std::string StoreTransactionId;
+    /// Another payment that the store has reported for the product while the order held one. Should the held one turn
+    /// out to be a repeat of a payment consumed long ago, this one takes its place. It is not stored, because the store
+    /// reports it again at every start until it is consumed.
+    std::optional<Payment> Waiting;
 
     bool IsPaid() const { return !Receipt.empty(); }
 
@@ -70,13 +83,13 @@ public:
     /// Takes the place of the product's earlier order.
     void Put(UnfinishedOrder order);
     /// Copies the store's receipt and transaction id into the product's order, and answers it; null when there is none.
-    /// A paid order keeps its own unless the report is of its transaction. The store's report of a finished transaction
-    /// must not come here (`IsFinished`).
+    /// A paid order keeps its own unless the report is of its transaction, and holds the other as `Waiting`. The
+    /// store's report of a finished transaction must not come here (`IsFinished`).
     OrderPtr SetupUnfinishedOrder(const Product& product);
-    /// Takes a finished order out of the table, and remembers its transaction.
+    /// Takes a finished order out of the table, and remembers its store transaction.
     void Remove(const OrderPtr& order);
 
-    /// Whether an order of this device has finished with this store transaction.
+    /// Whether an order of this device has finished with this transaction, by the store's id.
     bool IsFinished(const std::string& transactionId) const;
 
 private:

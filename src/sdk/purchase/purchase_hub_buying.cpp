@@ -132,8 +132,10 @@ PurchaseProcessingResult PurchaseHub::ProcessPurchase(const PurchaseEventArgs& e
         Report::Error(Step::Purchased, OrderDiff, "支付回调商品id和当前拉起支付的id不同,可能让玩家误会发错货", id);
     }
     Report::Step(Step::Purchase, 2, id, product.transactionID);
-    _process->ProcessOrder(order, nullptr, [hub = weak_from_this(), id] {
-        if (const auto alive = hub.lock()) alive->EndPurchase(id);
+    _process->ProcessOrder(order, nullptr, [hub = weak_from_this(), order, id] {
+        // An order that holds no payment any more still waits for the one on its sheet.
+        const auto alive = hub.lock();
+        if (alive && (order->IsPaid() || order->Deleted)) alive->EndPurchase(id);
     });
     return PurchaseProcessingResult::Pending;
 }
@@ -171,7 +173,15 @@ bool PurchaseHub::ResumeOwnedProduct(const ProductPtr& product, const std::strin
         Report::Error(Step::Purchase, OwnedRewarded, "支付失败，已有该商品，商品订单未能成功关闭", id, storeCode);
         return false;
     }
-    if (_actions->Has(id)) _process->VerifyUnfinishedOrder(order, nullptr, nullptr);
+    if (!_actions->Has(id)) return true;
+    // No sheet was opened, so a launch whose held payment turns out to be an old repeat hears the store's refusal.
+    _process->VerifyUnfinishedOrder(order, nullptr, [hub = weak_from_this(), product, order] {
+        const auto alive = hub.lock();
+        if (!alive || order->IsPaid() || order->Deleted) return;
+        const std::string& id = product->definition.id;
+        if (const PurchaseAction launch = alive->_actions->TakeLaunch(id); launch.IsLive())
+            launch(false, id, product, "", DuplicateTransaction, false, order->UserData);
+    });
     return true;
 }
 

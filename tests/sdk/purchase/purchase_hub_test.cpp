@@ -75,7 +75,8 @@ TEST_F(Purchases, APurchaseIsPreparedPaidVerifiedDeliveredFinishedAndConsumed) {
     RunUntilStatus("Prepared");
     EXPECT_EQ(StoredOrders(),
               Format(R"({"coins_100":{"PaymentId":"{0}","ProductId":"coins_100","TransactionId":"",)"
-                     R"("Status":0,"Receipt":"","UserData":"gift","Deleted":false,"RevenueCounted":false}}}})",
+                     R"("Status":0,"Receipt":"","UserData":"gift","Deleted":false,"RevenueCounted":false,)"
+                     R"("StoreTransactionId":""}}}})",
                      Server().Players()[0].orders.at(0).id));
     const auto prepare = Server().Last<Protocol::PrepareOrderRequest>();
     EXPECT_EQ((Texts{prepare->price(), prepare->local_price(), prepare->currency()}), (Texts{"0.99", "$0.99", "USD"}));
@@ -291,30 +292,54 @@ TEST_F(Purchases, APaymentReportedWhileTheServerPreparesTheNextOrderIsDeliveredO
     EXPECT_EQ(StoredOrders(), "{}");
 }
 
-TEST_F(Purchases, ALateRepeatOfAFinishedPaymentIsConsumedAgainAndLeavesTheOpenSheetsOrderAlone) {
+// A store may report a payment again long after it was finished. The table knows it unless the device has updated from
+// a version that kept no list of them; it is a stranger then, and the server refuses it. Either way the repeat is
+// consumed with nothing delivered, and the payment that the player makes on the open sheet is delivered, whether it
+// comes before the stranger is verified or while it is.
+TEST_F(Purchases, ALateRepeatOfAFinishedPaymentLeavesTheOpenSheetsPaymentToBeDelivered) {
+    enum class Memory { Remembered, RememberedAsTheServerNamesIt, Forgotten };
     Open();
-    Buy();
-    Settle();
-    const auto finished = Store().Transactions().at(0);
-    Reopen();
-    TakeResults();
-    TakeReports();
+    for (const Memory memory : {Memory::Remembered, Memory::RememberedAsTheServerNamesIt, Memory::Forgotten}) {
+        for (const bool payWhileVerifying : {false, true}) {
+            SCOPED_TRACE(Format("memory {0}, paid while verifying {1}", static_cast<int>(memory), payWhileVerifying));
+            Server().Configure([&](Sandbox::ServerSettings& settings) {
+                settings.ownTransactionIds = memory == Memory::RememberedAsTheServerNamesIt;
+            });
+            Store().sheetsWait = false;
+            Buy();
+            Settle();
+            const auto finished = Store().Transactions().back();
+            if (memory == Memory::Forgotten) {
+                Preferences::Current().DeleteKey(OrderTable::FINISHED_TRANSACTIONS_KEY);
+                Preferences::Current().Flush();
+            }
+            Reopen();
+            TakeResults();
+            TakeReports();
+            const int balance = Balance();
+            const int verifications = Server().Count("VerifyOrderRequest");
 
-    Store().sheetsWait = true;
-    Buy();
-    RunUntilStatus("Prepared");
-    Store().ReportAgain(finished);
-    Settle();
-    EXPECT_EQ(StoredStatus(), "Prepared");
-    EXPECT_EQ(Server().Count("VerifyOrderRequest"), 1);
+            Store().sheetsWait = true;
+            Buy();
+            RunUntilStatus("Prepared");
+            app.network->latencySeconds = 1;
+            Store().ReportAgain(finished);
+            app.StepFrames(3);
+            const bool stranger = memory == Memory::Forgotten;
+            ASSERT_EQ(StoredStatus(), stranger ? "BeforeVerified" : "Prepared");
+            if (!payWhileVerifying) app.RunFor(2);
+            Store().PayOnSheet();
+            app.RunFor(5);
+            app.network->latencySeconds = 0;
 
-    Store().PayOnSheet();
-    Settle();
-    EXPECT_EQ(TakeResults(), Texts{"launch coins_100 ok gift"});
-    EXPECT_EQ(TakeErrors(), Texts{});
-    EXPECT_EQ(Balance(), 200);
-    EXPECT_EQ(UnconsumedPayments(), 0);
-    EXPECT_EQ(StoredOrders(), "{}");
+            EXPECT_EQ(TakeResults(), Texts{"launch coins_100 ok gift"});
+            EXPECT_EQ(TakeErrors(), stranger ? Texts{"VerifyOrder 66"} : Texts{});
+            EXPECT_EQ(Server().Count("VerifyOrderRequest"), verifications + (stranger ? 2 : 1));
+            EXPECT_EQ(Balance(), balance + 100);
+            EXPECT_EQ(UnconsumedPayments(), 0);
+            EXPECT_EQ(StoredOrders(), "{}");
+        }
+    }
 }
 
 TEST_F(Purchases, TheGameHearsWhetherTheServerTookThePurchaseForATest) {
