@@ -359,19 +359,22 @@ TEST_F(Purchases, TheGameHearsWhetherTheServerTookThePurchaseForATest) {
 TEST_F(Purchases, AReportWithoutAReceiptLeavesThePaidOrdersOwnAndItsRecoveryDelivers) {
     app.onLaunch.Add([&](Engine&) { Store().redeliversAtStart = false; });
     Open();
-    StallAt("VerifyOrderRequest");
-    auto bare = std::make_shared<Product>(*Hub().GetAllProductInfo().at(0));
-    bare->receipt.clear();
-    bare->transactionID.clear();
-    EXPECT_EQ(Hub().ProcessPurchase({bare}), PurchaseProcessingResult::Pending);
-    EXPECT_EQ(TakeErrors(), Texts{"Purchased -100"});
+    for (const bool keepsTheTransaction : {false, true}) {
+        SCOPED_TRACE(keepsTheTransaction);
+        StallAt("VerifyOrderRequest");
+        auto bare = std::make_shared<Product>(*Hub().GetAllProductInfo().at(0));
+        bare->receipt.clear();
+        if (!keepsTheTransaction) bare->transactionID.clear();
+        EXPECT_EQ(Hub().ProcessPurchase({bare}), PurchaseProcessingResult::Pending);
+        EXPECT_EQ(TakeErrors(), Texts{"Purchased -100"});
 
-    Reopen();
-    Recover(Listener("recovery"));
-    Settle();
-    EXPECT_EQ(TakeResults(), Texts{"recovery coins_100 ok gift"});
-    EXPECT_EQ(Balance(), 100);
-    EXPECT_EQ(UnconsumedPayments(), 0);
+        Reopen();
+        Recover(Listener("recovery"));
+        Settle();
+        EXPECT_EQ(TakeResults(), Texts{"recovery coins_100 ok gift"});
+        EXPECT_EQ(UnconsumedPayments(), 0);
+    }
+    EXPECT_EQ(Balance(), 200);
 }
 
 // An earlier version did not remember the payments that it had finished, so a late repeat of one of those is a
