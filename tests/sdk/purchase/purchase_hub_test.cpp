@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/device/preferences.h"
 #include "proto/purchase.pb.h"
@@ -272,6 +273,31 @@ TEST_F(Purchases, AnOwnedProductIsVerifiedIfItHasAnOrderAndOtherwiseConsumed) {
     app.Step();
     EXPECT_EQ(TakeErrors(), (Texts{"Purchase -10002", "Purchase -101"}));
     EXPECT_EQ(UnconsumedPayments(), 0);
+}
+
+// The device has finished the order, and the store has not seen the payment consumed.
+TEST_F(Purchases, AFinishedPaymentThatTheStoreStillOwnsIsConsumedAndNotTakenIntoTheOpenOrder) {
+    app.onLaunch.Add([&](Engine&) { Store().redeliversAtStart = false; });
+    Open();
+    Buy();
+    Settle();
+    app.Kill();
+    const auto ledger = app.DataFolder() / Sandbox::SimulatedStore::LedgerName;
+    WriteFile(ledger, ReplaceAll(ReadFile(ledger), R"("confirmed":true)", R"("confirmed":false)"));
+    Open();
+    ASSERT_EQ(UnconsumedPayments(), 1);
+    TakeResults();
+    TakeReports();
+    const int verifications = Server().Count("VerifyOrderRequest");
+
+    Buy();
+    Settle();
+    EXPECT_EQ(TakeResults(), Texts{"launch coins_100 DuplicateTransaction gift"});
+    EXPECT_EQ(TakeErrors(), (Texts{"Purchase -10002", "Purchase -101"}));
+    EXPECT_EQ(StoredStatus(), "Prepared");
+    EXPECT_EQ(Server().Count("VerifyOrderRequest"), verifications);
+    EXPECT_EQ(UnconsumedPayments(), 0);
+    EXPECT_EQ(Balance(), 100);
 }
 
 TEST_F(Purchases, APaymentReportedWhileTheServerPreparesTheNextOrderIsDeliveredOnce) {
