@@ -45,9 +45,12 @@ void OnIAPSuccess(const EventIAPSuccess& purchase) {
     ++payments.PaidCount;
 
     const Product& product = *purchase.Product;
-    ServiceHub::Instance().TrackPurchase(product.metadata.localizedPrice, product.metadata.isoCurrencyCode,
-                                         product.definition.id, order.transaction_id(), order.is_test_order(), cents,
-                                         oldTotal, payments.PaidHighest, product.receipt);
+    // A store that lists the product without its details, as one may after a restart, is no guide to what was paid.
+    const bool priced = !product.metadata.isoCurrencyCode.empty();
+    ServiceHub::Instance().TrackPurchase(priced ? product.metadata.localizedPrice : static_cast<double>(cents) / 100,
+                                         priced ? product.metadata.isoCurrencyCode : "USD", product.definition.id,
+                                         order.transaction_id(), order.is_test_order(), cents, oldTotal,
+                                         payments.PaidHighest, product.receipt);
     UtilsEvent::Send(
         EventOnRevenueChange(oldTotal, cents, payments.PaidHighest, purchase.Product, purchase.VerifyOrderResponse));
 }

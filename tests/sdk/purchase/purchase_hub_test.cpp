@@ -424,6 +424,22 @@ TEST_F(Purchases, ARepeatOfAPaymentFinishedBeforeAnUpdateLeavesThePaidOrdersOwn)
     EXPECT_EQ(UnconsumedPayments(), 0);
 }
 
+TEST_F(Purchases, ARecoveredPurchaseIsReportedAtItsVerifiedPriceWhenTheStoreGivesNoDetails) {
+    Open();
+    StallAt("VerifyOrderRequest");
+    app.onLaunch.Add([&](Engine&) { Store().unavailable = {Coins}; });
+    Reopen();
+    Recover(Listener("recovery"));
+    Settle();
+    ASSERT_EQ(TakeResults(), Texts{"recovery coins_100 ok gift"});
+    Texts reported;
+    for (const auto& [package, call, name, values] : TakeAnalytics(app, "ThinkingAnalytics")) {
+        if (name == "purchase")
+            reported.push_back(values.Find("price")->ToString() + " " + values.Find("currency")->ToString());
+    }
+    EXPECT_EQ(reported, Texts{"0.99 USD"});
+}
+
 TEST_F(Purchases, ARecoveryAnswersForEachOrderAndThenFinishesOnce) {
     Open();
     StallAt("VerifyOrderRequest", Coins);
