@@ -1,5 +1,7 @@
 #include "sdk/services/service_firebase.h"
 
+#include <cmath>
+
 #include "platform/device/preferences.h"
 #include "platform/packages/crash_reporter.h"
 #include "sdk/device/utils_native.h"
@@ -104,9 +106,12 @@ void ServiceFirebase::TrackAdRevenue(const AdRevenue& ad) {
     AccumulateAdRevenue(ad.revenue);
 }
 
+// One revenue that is no amount would spoil the stored sum, and with it every lot after it.
 void ServiceFirebase::AccumulateAdRevenue(double revenue) {
+    if (!std::isfinite(revenue) || revenue < 0) return;
     Preferences& preferences = Preferences::Current();
-    auto sum = static_cast<float>(preferences.GetFloat(UnreportedRevenueKey) + revenue);
+    const double unreported = preferences.GetFloat(UnreportedRevenueKey);  // An earlier version may have spoilt it.
+    auto sum = static_cast<float>((std::isfinite(unreported) ? unreported : 0) + revenue);
     if (sum >= SmallestLot) {
         Track("Total_Ads_Revenue_001", {{"value", sum}, {"currency", "USD"}});
         sum = 0;

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "platform/device/preferences.h"
 #include "sandbox/packages/simulated_analytics.h"
 #include "sandbox/packages/simulated_android.h"
@@ -146,6 +149,18 @@ TEST_F(Services, SmallAdRevenueAddsUpToACentAcrossLaunches) {
     Earn(0.004);
     EXPECT_THAT(Told("Firebase"), Contains(StartsWith(R"(event Total_Ads_Revenue_001 {"value":0.012)")));
     EXPECT_EQ(Preferences::Current().GetFloat("RededeTroasCache", 1), 0);
+}
+
+TEST_F(Services, ARevenueThatIsNoAmountLeavesTheLotsGoing) {
+    Start();
+    for (const double revenue : {std::nan(""), -0.5, std::numeric_limits<double>::infinity(), 0.004}) Earn(revenue);
+    EXPECT_FLOAT_EQ(Preferences::Current().GetFloat("RededeTroasCache"), 0.004F);
+    Earn(0.007);
+    EXPECT_THAT(Told("Firebase"), Contains(StartsWith(R"(event Total_Ads_Revenue_001 {"value":0.011)")));
+
+    Preferences::Current().SetFloat("RededeTroasCache", std::nanf(""));  // As an earlier version left it.
+    Earn(0.02);
+    EXPECT_THAT(Told("Firebase"), Contains(StartsWith(R"(event Total_Ads_Revenue_001 {"value":0.02)")));
 }
 
 TEST_F(Services, APurchaseReachesEveryTrackerAndATestOneAllButFacebook) {
