@@ -83,6 +83,7 @@ void SimulatedStore::InitiatePurchase(const Product& product) {
         if (!now->availableToPurchase) return ReportFailure(definition, PurchaseFailureReason::ProductUnavailable);
         if (now->HasReceipt()) return ReportFailure(definition, PurchaseFailureReason::DuplicateTransaction);
         if (cancelled) return ReportFailure(definition, PurchaseFailureReason::UserCancelled);
+        if (_waitingSheet) return ReportFailure(definition, PurchaseFailureReason::ExistingPurchasePending);
         if (!sheetsWait) return Pay(definition);
         _waitingSheet = definition;
     });

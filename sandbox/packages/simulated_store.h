@@ -50,7 +50,8 @@ public:
     Platform::InitializationFailureReason startFailure = Platform::InitializationFailureReason::PurchasingUnavailable;
     std::set<std::string> unavailable;  ///< The ids of products that are not for sale.
     bool redeliversAtStart = true;
-    bool sheetsWait = false;  ///< A sheet opened while this is set waits for `PayOnSheet`.
+    /// A sheet opened while this is set waits for `PayOnSheet`, and no other opens meanwhile.
+    bool sheetsWait = false;
 
 private:
     Platform::ProductPtr Describe(const Platform::ProductDefinition& definition) const;
