@@ -1,3 +1,6 @@
+#include <memory>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "platform/base/files.h"
@@ -163,6 +166,32 @@ TEST_F(MirelPackTest, ASecretNeverShips) {
              {"content/Assets/Res/key.txt", "resources/key.txt", "content/secrets", "resources/secrets"}) {
             fs::remove_all(assets / made);
         }
+    }
+}
+
+// As two build jobs that pack the same app at once: neither may put in place what the other is still making.
+TEST_F(MirelPackTest, TwoPackersOfOneAppTakeTurns) {
+    const auto app = [&] {
+        std::set<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(folder.Path() / "app")) {
+            if (entry.is_regular_file()) files.insert(entry.path().lexically_relative(folder.Path() / "app"));
+        }
+        return files;
+    };
+    ASSERT_EQ(Pack({"--app", "app", "--res-url", "https://cdn/"}), 0) << output;
+    const std::set<std::string> packed = app();
+
+    for (int round = 0; round < 3; ++round) {
+        std::vector<std::unique_ptr<Testing::ChildProcess>> packers;
+        for (const std::string job : {"one", "two"}) {
+            fs::create_directories(folder.Path() / job);
+            packers.push_back(std::make_unique<Testing::ChildProcess>(
+                folder.Path() / job,
+                std::vector<std::string>{packer, "--secrets", "../secrets", "--assets", "../assets", "--app", "../app",
+                                         "--res-url", "https://" + job + "/"}));
+        }
+        for (const auto& job : packers) EXPECT_EQ(job->Wait(), 0) << job->Output();
+        EXPECT_EQ(app(), packed) << round;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "sdk/codec/utils_encryption.h"
 #include "sdk/core/project_config.h"
 #include "sdk/services/service_config.h"
+#include "tools/packer/folder_lock.h"
 
 namespace Mirel::Packer {
 
@@ -110,6 +111,8 @@ void PackApp(const fs::path& assetsFolder, const Secrets& secrets, const ServerU
     CheckNotShadowed(builtIn, builtInFolder, ContentKeyResource, TextAsset::Extensions, Written);
     CheckNotShadowed(builtIn, builtInFolder, ServiceConfig::ResPath, TextAsset::Extensions, Written);
 
+    // Another packer of the same app would make its own in the same place.
+    const FolderLock lock(appFolder);
     const fs::path packing = appFolder / ".packing";
     const ScopeExit removePacking([&] {
         std::error_code ignored;

@@ -24,7 +24,8 @@ struct ServerUrls {
 };
 
 /// Replaces the built-in resources in `appFolder`. The addresses and the API secret go into the set of server
-/// settings that the record selects. It runs an engine of its own, so no other may be running.
+/// settings that the record selects. It runs an engine of its own, so no other may be running. A second packer of the
+/// same app, in whatever process, waits for the first.
 void PackApp(const std::filesystem::path& assetsFolder, const Secrets& secrets, const ServerUrls& urls,
              const std::filesystem::path& appFolder);
 

@@ -1,17 +1,11 @@
 #include "tools/packer/release.h"
 
-#include <cerrno>
-#include <cstring>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/base/format.h"
 #include "platform/base/signature.h"
 #include "platform/base/utf8.h"
+#include "tools/packer/folder_lock.h"
 
 namespace Mirel::Packer {
 
@@ -65,26 +59,6 @@ void CheckIsNoSecret(const fs::path& file, std::span<const fs::path> secrets) {
         }
     }
 }
-
-// Held by one packer at a time, in whatever process, and let go when the process ends however it ends.
-class FolderLock {
-public:
-    explicit FolderLock(const fs::path& folder) {
-        fs::create_directories(folder);
-        _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (_descriptor < 0 || TEMP_FAILURE_RETRY(flock(_descriptor, LOCK_EX)) != 0) {
-            const std::string reason = std::strerror(errno);
-            if (_descriptor >= 0) close(_descriptor);
-            throw IoError(Format("Cannot lock {0}: {1}", folder.string(), reason));
-        }
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-    ~FolderLock() { close(_descriptor); }
-
-private:
-    int _descriptor = -1;
-};
 
 }  // namespace
 
