@@ -86,6 +86,9 @@ TEST_F(PackTest, AnAppThatWouldNotReadWhatThePackerWroteIsRefusedAndTheAppKept) 
         {"must end in \"/\"",
          write("config/ProjectConfig.json", R"({"version": "RELEASE", "resUrlRelease": "https://res"})"),
          {}},
+        // Devices download only over HTTPS, and from nowhere where the set that the record selects has no URL.
+        {"must begin with \"https://\"", [] {}, {.resources = "http://res/content/"}},
+        {"no resource URL", write("config/ProjectConfig.json", R"({"resUrlRelease": "https://res/"})"), {}},
         // The app would read these in place of what the packer writes.
         {"resources/Config/ContentKey.json", write("resources/Config/ContentKey.json", "another key"), {}},
         {"resources/Config/ServiceConfig.json", write("resources/Config/ServiceConfig.json", R"({"Max": {}})"), {}},

@@ -24,10 +24,12 @@ struct RuntimeAssetsTest : testing::Test {
     Testing::TemporaryFolder folder;
     fs::path assets = folder.Path() / "assets";
     Testing::TestApp app{Testing::TestApp::Start::Stopped};
+    // The runtime's record gives no addresses.
+    ServerUrls urls{.api = "https://api", .resources = "https://res/"};
 };
 
 TEST_F(RuntimeAssetsTest, AGameWithOnlyContentGetsTheRuntimesResourcesAndConfiguration) {
-    PackApp(assets, Secrets::Generate(), {.api = "https://api"}, app.AppFolder());
+    PackApp(assets, Secrets::Generate(), urls, app.AppFolder());
 
     for (const auto& [path, bytes] : ReadAssetFiles(SourceFolder() / "assets/resources")) {
         EXPECT_EQ(ReadFile(app.AppFolder() / "resources" / path), bytes) << path;
@@ -43,7 +45,7 @@ TEST_F(RuntimeAssetsTest, AGameWithOnlyContentGetsTheRuntimesResourcesAndConfigu
 TEST_F(RuntimeAssetsTest, AGamesOwnFolderReplacesTheRuntimesAsAWhole) {
     WriteFile(assets / "config/ProjectConfig.json", R"({"appIdAndroid": "example.bakery"})");
     WriteFile(assets / "config/ServiceConfig.json", R"({"Max": {"appId": "bakery-mediation"}})");
-    PackApp(assets, Secrets::Generate(), {}, app.AppFolder());
+    PackApp(assets, Secrets::Generate(), urls, app.AppFolder());
     EXPECT_TRUE(fs::exists(app.AppFolder() / "resources/Scenes/Startup.scene"));
     app.Launch();
     EXPECT_EQ(ProjectConfig::Instance().AppId(), "example.bakery");
@@ -52,7 +54,7 @@ TEST_F(RuntimeAssetsTest, AGamesOwnFolderReplacesTheRuntimesAsAWhole) {
     app.Kill();
 
     WriteFile(assets / "resources/Locale/en.json", "[]");
-    PackApp(assets, Secrets::Generate(), {}, app.AppFolder());
+    PackApp(assets, Secrets::Generate(), urls, app.AppFolder());
     EXPECT_FALSE(fs::exists(app.AppFolder() / "resources/Scenes/Startup.scene"));
     EXPECT_EQ(ReadFile(app.AppFolder() / "resources/Locale/en.json"), "[]");
 }

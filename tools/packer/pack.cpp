@@ -85,10 +85,21 @@ void CheckNotShadowed(const AssetFiles& builtIn, const fs::path& builtInFolder, 
     }
 }
 
+// The address from which devices download the game, which they fetch only over HTTPS.
 void CheckResourceUrl(const std::string& url) {
-    if (url.empty() || url.ends_with('/')) return;
-    throw ArgumentError(
-        Format("The resource URL {0} must end in \"/\": devices put the names of files right after it", url));
+    if (url.empty()) {
+        throw ArgumentError(
+            "The app would have no resource URL, from which devices download the game: give --res-url, or the "
+            "resUrlRelease or resUrlDebug of the record, as its \"version\" selects");
+    }
+    if (!url.starts_with("https://")) {
+        throw ArgumentError(
+            Format("The resource URL {0} must begin with \"https://\": devices download only over HTTPS", url));
+    }
+    if (!url.ends_with('/')) {
+        throw ArgumentError(
+            Format("The resource URL {0} must end in \"/\": devices put the names of files right after it", url));
+    }
 }
 
 // A refused pack leaves the app as it was: the new resources are made beside the old and put in their place only
