@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <limits>
@@ -70,6 +71,11 @@ Platform::Bytes ReadModule(const std::filesystem::path& file) {
     return module;
 }
 
+// As a repository's .gitkeep, or anything in its .git: no game's.
+bool IsHidden(const std::filesystem::path& asset) {
+    return std::ranges::any_of(asset, [](const std::filesystem::path& name) { return name.string().starts_with('.'); });
+}
+
 void Pack(const Options& options) {
     for (const auto& shipped : {options.assets, options.content, options.app}) {
         if (!shipped.empty()) Secrets::CheckKeptOut(options.secrets, shipped);
@@ -87,10 +93,10 @@ void Pack(const Options& options) {
             throw Platform::DataError(content.string() + " is not there: it holds what devices download of the game");
         }
         AssetFiles gameContent = ReadAssetFiles(content, secrets.files);
-        if (gameContent.empty()) {
+        if (std::ranges::all_of(gameContent, [](const auto& asset) { return IsHidden(asset.first); })) {
             throw Platform::DataError(
                 content.string() +
-                " holds no files: it holds what devices download of the game. Is its drive mounted?");
+                " holds no files but hidden ones: it holds what devices download of the game. Is its drive mounted?");
         }
         AssetFiles files = GameAssets(ReadModule(options.module));
         files.merge(gameContent);

@@ -117,6 +117,12 @@ TEST_F(MirelPackTest, AnAssetsFolderWithoutContentOrWithAnEmptyOneIsRefused) {
     fs::create_directories(folder.Path() / "assets/content/Assets");
     EXPECT_EQ(Publish({}), 1);
     EXPECT_THAT(output, HasSubstr("assets/content holds no files"));
+
+    // As a folder that a repository keeps for the files that a build step has not made.
+    WriteFile(folder.Path() / "assets/content/Assets/.gitkeep", "");
+    WriteFile(folder.Path() / "assets/content/.git/HEAD", "");
+    EXPECT_EQ(Publish({}), 1);
+    EXPECT_THAT(output, HasSubstr("assets/content holds no files"));
     EXPECT_FALSE(fs::exists(served));
 }
 
