@@ -154,11 +154,16 @@ TEST_F(MirelPackTest, ASecretNeverShips) {
     const auto link = [&](const char* asset) {
         return [&, asset] { fs::create_hard_link(folder.Path() / "secrets/content-key", assets / asset); };
     };
+    const auto copy = [&](const char* asset) {
+        return [&, asset] { fs::copy_file(folder.Path() / "secrets/content-key", assets / asset); };
+    };
     const std::tuple<std::string, std::string, Action, std::vector<std::string>> cases[] = {
         {"assets/content/secrets", "assets/content/secrets", move("content/secrets"), {"--content-version", "6"}},
         {"assets/resources/secrets", "assets/resources/secrets", move("resources/secrets"), {"--app", "app"}},
         {"Assets/Res/key.txt", "secrets", link("content/Assets/Res/key.txt"), {"--content-version", "6"}},
         {"resources/key.txt", "secrets", link("resources/key.txt"), {"--app", "app"}},
+        {"Assets/Res/key.txt", "secrets", copy("content/Assets/Res/key.txt"), {"--content-version", "6"}},
+        {"resources/key.txt", "secrets", copy("resources/key.txt"), {"--app", "app"}},
     };
     fs::create_directories(assets / "resources");
     for (const auto& [named, secrets, make, flags] : cases) {

@@ -51,11 +51,16 @@ void CheckReadsAsWritten(ByteView manifestFile, uint64_t version, ByteView priva
     throw DataError(Format("The manifest of content {0} would not reach devices as written: {1}", version, problem));
 }
 
+// A link to a secret, or a copy of one, as when the secrets folder was copied into the assets for a build.
 void CheckIsNoSecret(const fs::path& file, std::span<const fs::path> secrets) {
     for (const fs::path& secret : secrets) {
         std::error_code unreadable;
         if (fs::equivalent(file, secret, unreadable)) {
             throw DataError(Format("{0} is the file {1}, a secret that must not ship", file.string(), secret.string()));
+        }
+        if (fs::file_size(file) == fs::file_size(secret, unreadable) && ReadFile(file) == ReadFile(secret)) {
+            throw DataError(
+                Format("{0} is a copy of {1}, a secret that must not ship", file.string(), secret.string()));
         }
     }
 }
