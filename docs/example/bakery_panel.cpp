@@ -1,6 +1,9 @@
 #include "bakery_panel.h"
 
+#include <utility>
+
 #include "framework/badges/red_dot_hub.h"
+#include "framework/locale/locale_manager.h"
 #include "framework/ui/ui_tips_float.h"
 #include "pantry.h"
 #include "platform/base/format.h"

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "framework/ui/ui_panel_base.h"
 #include "framework/ui/ui_text.h"
+#include "platform/base/delegate.h"
+#include "platform/engine/ref.h"
 #include "platform/toolkit/button.h"
 
 namespace Bakery {

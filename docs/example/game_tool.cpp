@@ -1,11 +1,17 @@
 // The entry of the guide's game: a bakery that counts its cookies in the save, and sells more.
 
+#include <utility>
+
 #include "bakery_panel.h"
 #include "framework/loading/loading_manager.h"
+#include "framework/locale/locale.h"
 #include "framework/locale/locale_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "framework/ui/ui_panel_base.h"
+#include "platform/content/assembly.h"
 #include "platform/content/component_registry.h"
 #include "platform/content/game_module.h"
+#include "platform/engine/engine.h"
 #include "sdk/core/utils_timer.h"
 #include "sdk/sound/sound_hub.h"
 #include "shop.h"

@@ -1,6 +1,9 @@
 #include "pantry.h"
 
+#include <memory>
+
 #include "sdk/profile/profile_hub.h"
+#include "sdk/records/profile_dict.h"
 #include "sdk/records/profile_player_info.h"
 
 namespace Bakery {

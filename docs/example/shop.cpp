@@ -1,6 +1,8 @@
 #include "shop.h"
 
 #include "pantry.h"
+#include "platform/packages/product.h"
+#include "platform/packages/store.h"
 #include "sdk/account/passport_hub.h"
 #include "sdk/core/utils_event.h"
 #include "sdk/device/utils_device.h"

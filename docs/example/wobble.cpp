@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/geometry.h"
 #include "platform/engine/transform.h"
 
 namespace Bakery {
