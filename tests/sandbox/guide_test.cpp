@@ -4,9 +4,12 @@
 
 #include "framework/loading/loading_manager.h"
 #include "platform/base/files.h"
+#include "platform/base/format.h"
 #include "platform/content/component_registry.h"
 #include "platform/engine/fields.h"
 #include "platform/toolkit/event_system.h"
+#include "sdk/core/project_config.h"
+#include "sdk/protocol/api_setting.h"
 #include "tests/support/sample_game.h"
 #include "tests/support/test_pointer.h"
 #include "tests/support/ui_scene.h"
@@ -92,6 +95,25 @@ TEST(Guide, ListsTheFieldsThatComponentsHave) {
         EXPECT_THAT(ReadFile(SourceFolder() / "src" / cells[4].str()), testing::HasSubstr("class " + name + " "));
     }
     EXPECT_GT(listed.size(), 10u);
+}
+
+// A server's writer has only the table of docs/shipping.md to go by.
+TEST(Guide, ListsTheRequestsThatAServerAnswers) {
+    // | `SignInRequest` | `/account/login` | POST | not needed | 15 |
+    static const std::regex row(R"(\| `(\w+)` \| `([/\w]+)` \| (\w+) \| (not needed|needed) \| (\d+)(, gzipped)? \|)");
+    const int timeout = MirelSDK::ProjectConfig{}.APITimeout();
+    std::map<std::string, std::string, std::less<>> listed;
+    std::istringstream lines(ReadFile(SourceFolder() / "docs/shipping.md"));
+    for (std::string line; std::getline(lines, line);) {
+        if (std::smatch cells; std::regex_match(line, cells, row)) listed[cells[1]] = line;
+    }
+    for (const auto& [name, api] : MirelSDK::APISetting::APIElements()) {
+        const std::string shown = Platform::Format("| `{0}` | `{1}` | {2} | {3} | {4}{5} |", name, api.uri, api.method,
+                                                   api.noAuth ? "not needed" : "needed", std::max(timeout, api.timeout),
+                                                   api.isCompress ? ", gzipped" : "");
+        EXPECT_EQ(std::exchange(listed[name], ""), shown);
+    }
+    for (const auto& [name, line] : listed) EXPECT_EQ(line, "") << name << " is no request";
 }
 
 TEST(Guide, ItsGameBakesSavesAndSells) {
