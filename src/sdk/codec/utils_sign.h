@@ -21,8 +21,9 @@ public:
     static Bytes EncryptOutput(ByteView key, ByteView data);
     static void Swap(Permutation& s, uint8_t i, uint8_t j);
 
-    /// The key of one request's body: the first `randNum` characters of `insertStr`, each followed by one of
-    /// `source`, and then the rest of the longer. Throws `RangeError` when `insertStr` has no such prefix.
+    /// The key of one request's body: the first `randNum` characters of `insertStr`, each followed by the next of
+    /// `source` while it has one, and then the rest of `source`. Throws `RangeError` when `insertStr` has no such
+    /// prefix.
     static Bytes GenerateKey(int randNum, std::string_view source, std::string_view insertStr);
 };
 
