@@ -39,10 +39,16 @@ uint64_t DifferenceOrZero(uint64_t later, uint64_t earlier) { return later > ear
 
 // Unix milliseconds, as text: when the player's milestones were last compared on this device, by any run.
 std::string ComparedAtKey(uint64_t player) { return Format("MilestonesComparedAt.{0}", player); }
+// The one mark that earlier versions kept for the whole device. It is only read: as it can make a day be lost but
+// never repeated, it stands for every player who has no mark of their own yet.
+constexpr std::string_view DeviceComparedAtKey = "MilestonesComparedAt";
 
 // Absent before the player's first milestone on this device, and then the login's time has to do.
 uint64_t StoredComparedAt(uint64_t player) {
-    return ParseNumber<uint64_t>(Preferences::Current().GetString(ComparedAtKey(player))).value_or(0);
+    const Preferences& preferences = Preferences::Current();
+    const std::string key = ComparedAtKey(player);
+    const std::string_view found = preferences.HasKey(key) ? std::string_view(key) : DeviceComparedAtKey;
+    return ParseNumber<uint64_t>(preferences.GetString(found)).value_or(0);
 }
 
 // Answers whether the mark is on the disk. When it is not, it is taken back, so that this run and the next look again.

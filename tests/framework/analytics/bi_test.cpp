@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "framework/analytics/bi_online_time.h"
+#include "platform/device/preferences.h"
 #include "sdk/core/message_dispatch.h"
 #include "sdk/core/utils_time.h"
 #include "sdk/events/ad_events.h"
@@ -192,6 +193,36 @@ TEST_F(Milestones, ADayIsReportedOnlyOnceItsMarkIsOnTheDisk) {
     BIOnlineTime relaunched;
     relaunched.Init();
     EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), IsEmpty());
+}
+
+TEST_F(Milestones, ADayThatTheLastVersionReportedIsNotReportedAfterTheUpdate) {
+    const auto launch = [&](uint64_t previousRunBegan) {
+        app.Relaunch();
+        StartUp();
+        Section().PlayerId = 1;
+        Section().InstalledAt = Now() - Day - 10 * Minute;
+        Section().LastLoginAt = Now();
+        Section().LastLoginInterval = previousRunBegan;
+    };
+    // The last version kept one mark for the device, written as it reported the first day, five minutes ago.
+    const std::string lastVersionMark = std::to_string(Now() - 5 * Minute);
+    Platform::Preferences::Current().SetString("MilestonesComparedAt", lastVersionMark);
+    ASSERT_TRUE(Platform::Preferences::Current().Flush());
+
+    launch(20 * Minute);  // The update, after a run that began before the day ended.
+    BIOnlineTime updated;
+    updated.Init();
+    EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), IsEmpty());
+    app.clock->Advance(2 * 86'400);
+    Play(updated, 60);
+    EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), ElementsAre("time_d3"));
+    updated.Release();
+
+    launch(Minute);
+    BIOnlineTime relaunched;
+    relaunched.Init();
+    EXPECT_THAT(TakeEventNames(app, "AppsFlyer"), IsEmpty()) << "The player's own mark holds from now on";
+    EXPECT_EQ(Platform::Preferences::Current().GetString("MilestonesComparedAt"), lastVersionMark);
 }
 
 TEST_F(Milestones, EveryPlayerOnTheDeviceHasTheirOwnDays) {
