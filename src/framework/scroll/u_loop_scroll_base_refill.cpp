@@ -31,9 +31,9 @@ void ULoopScrollBase::RefreshCells() {
     if (Postpone([this] { RefreshCells(); }) || !IsActiveAndEnabled() || !Content()) return;
     if (lastCount < totalCount && CoveredLength() < ViewLength()) {
         // The line at the pinned edge stays there, and the content where it is. A reversed list counts the offset from
-        // its end, and one that showed nothing starts at its beginning.
-        const bool empty = _window.Size() == 0;
-        return RefillCells(reverseDirection ? (empty ? 0 : totalCount - _window.End()) : _window.Start(), false, true);
+        // its end. One that showed nothing has nothing to keep in place, and starts at its beginning as a new one.
+        if (_window.Size() == 0) return RefillCells();
+        return RefillCells(reverseDirection ? totalCount - _window.End() : _window.Start(), false, true);
     }
     KeepPlaceWithout(Side::End, _window.Rebind());
     _pool.ClearTempPool();

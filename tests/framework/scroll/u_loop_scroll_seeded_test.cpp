@@ -27,7 +27,7 @@ protected:
     }
 
     void DoSomething() {
-        const int action = Between(0, 9);
+        const int action = Between(0, 10);
         SCOPED_TRACE(fmt::format("action {}", action));
         switch (action) {
             case 0: {
@@ -62,6 +62,9 @@ protected:
             case 8:
                 list->RefillCellsFromEnd(AnyItem(), Between(0, 1) == 0);
                 break;
+            case 9:
+                EmptyAndFillAgain();
+                break;
             default:
                 ChangeCountInPlace();
         }
@@ -90,6 +93,18 @@ protected:
             }
             if (frames > 0) Frames(1);
         }
+    }
+
+    // A list that has shown nothing for a while begins at its start when it has items again.
+    void EmptyAndFillAgain() {
+        if (unbounded) return;
+        list->RefreshData(0, false);
+        Frames(Between(0, 3));
+        const int count = Between(1, 2000), first = shape.reversed ? count - 1 : 0;
+        list->RefreshData(count, false);
+        ASSERT_TRUE(list->GetCellByIndex(first));
+        const Span place = Place(first);
+        ASSERT_NEAR(shape.reversed ? ViewLength() - place.end : place.start, static_cast<float>(shape.padding), 0.1);
     }
 
     // Lets a scroll, a fling or a spring back end, so that nothing but a change of count moves the items.
@@ -137,6 +152,7 @@ protected:
         ASSERT_TRUE(end == count || Place(end - 1).end >= ViewLength() - slack) << Place(end - 1).end;
     }
 
+    Testing::ListShape shape;
     bool unbounded = false;
 
 private:
@@ -146,12 +162,12 @@ private:
 TEST_P(SeededList, KeepsItsWindowAndCoversTheView) {
     const int seed = GetParam();
     const char* movements[] = {"Elastic", "Clamped", "Unrestricted"};
-    const Testing::ListShape shape{.horizontal = seed % 2 == 1,
-                                   .reversed = seed / 2 % 2 == 1,
-                                   .lineLength = seed / 4 % 2 == 1 ? Between(1, 6) : 0,
-                                   .spacing = 12.5f * static_cast<float>(Between(0, 1)),
-                                   .padding = 30 * Between(0, 1),
-                                   .movement = movements[seed / 8 % 3]};
+    shape = {.horizontal = seed % 2 == 1,
+             .reversed = seed / 2 % 2 == 1,
+             .lineLength = seed / 4 % 2 == 1 ? Between(1, 6) : 0,
+             .spacing = 12.5f * static_cast<float>(Between(0, 1)),
+             .padding = 30 * Between(0, 1),
+             .movement = movements[seed / 8 % 3]};
     unbounded = Between(0, 5) == 0;
     if (shape.lineLength == 0 && Between(0, 1) == 0) {
         onBind = [this](Cell& cell) { cell.RectTrans()->SetSize(axis, 60 + static_cast<float>(cell.shown & 3) * 35); };

@@ -257,6 +257,23 @@ TEST_F(RecyclingList, AReversedListKeepsItsItemsInPlaceWhenItsCountChanges) {
     }
 }
 
+TEST_F(RecyclingList, AListThatWasEmptiedBeginsAtItsStartWhenItFillsAgain) {
+    for (const char* movement : {"Elastic", "Unrestricted"}) {
+        for (const bool reversed : {false, true}) {
+            SCOPED_TRACE(Format("{0}, {1}reversed", movement, reversed ? "" : "not "));
+            Show(101, {.reversed = reversed, .movement = movement});
+            Wheel(reversed ? -250 : 250);
+            list->RefreshData(0, false);
+            app.Step();
+            list->RefreshData(37, false);
+            app.Step();
+            const int first = reversed ? 36 : 0;
+            ASSERT_TRUE(list->GetCellByIndex(first));
+            EXPECT_NEAR(reversed ? Place(first).end : Place(first).start, reversed ? 500 : 0, 0.1);
+        }
+    }
+}
+
 TEST_F(RecyclingList, AnUnboundedListGoesOnBothWays) {
     Show(-1, {.movement = "Clamped"});
     Wheel(-100'000);
