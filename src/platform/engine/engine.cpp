@@ -3,6 +3,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -19,9 +20,14 @@ float InSeconds(std::chrono::nanoseconds span) {
     return static_cast<float>(std::chrono::duration<double>(span).count());
 }
 
-// Which engine is current, and how many holds each has, change together under this lock.
+// Which engine is current, the live engines and how many holds each has change together under this lock.
 std::mutex currentMutex;
 std::condition_variable holdReleased;
+std::vector<Engine*> liveEngines;  // The current one last; the others in the order in which they were current.
+
+// The engine that this thread is ending, if any, and this thread's holds, the latest first.
+thread_local Engine* endingHere = nullptr;
+thread_local HeldEngine* latestHold = nullptr;
 
 }  // namespace
 
@@ -36,6 +42,7 @@ struct Engine::Parts {
 };
 
 std::atomic<Engine*> Engine::_current = nullptr;
+std::atomic<int> Engine::_endings = 0;
 
 Engine::Engine(EngineSetup setup) : _parts(std::make_unique<Parts>()) {
     if (!setup.clock) throw ArgumentError("An engine needs a clock");
@@ -44,27 +51,40 @@ Engine::Engine(EngineSetup setup) : _parts(std::make_unique<Parts>()) {
     MakeCurrent();
 }
 
+// Another thread meanwhile reaches the live engine that was current before this one, and this thread still reaches
+// this one, since destructors below may ask for it. A hold that this thread took before is not waited for: it is
+// emptied at the end.
 Engine::~Engine() {
-    Engine* previous = nullptr;
+    Engine* const outerEnding = std::exchange(endingHere, this);
+    ++_endings;
     {
         std::unique_lock lock(currentMutex);
-        _ending = true;
-        _endingOn = std::this_thread::get_id();
-        previous = _current.exchange(this);  // Destructors below may still ask for the current engine.
-        holdReleased.wait(lock, [this] { return _holds == 0; });
+        std::erase(liveEngines, this);
+        Engine* const previous = liveEngines.empty() ? nullptr : liveEngines.back();
+        _current = previous;
+        int heldHere = 0;
+        for (const HeldEngine* hold = latestHold; hold; hold = hold->_outer) heldHere += hold->_engine == this;
+        holdReleased.wait(lock, [this, heldHere] { return _holds == heldHere; });
     }
     _parts->mailbox->Close();
     _parts->scene.Abandon();
     _parts->phases = {};
     _slots.Clear();
-    const std::scoped_lock lock(currentMutex);
-    _current = previous == this ? nullptr : previous;
+    for (HeldEngine* hold = latestHold; hold; hold = hold->_outer) {
+        if (hold->_engine == this) hold->_engine = nullptr;
+    }
+    --_endings;
+    endingHere = outerEnding;
 }
 
 void Engine::MakeCurrent() {
     const std::scoped_lock lock(currentMutex);
+    std::erase(liveEngines, this);
+    liveEngines.push_back(this);
     _current = this;
 }
+
+Engine* Engine::EndingHereOrCurrent() { return endingHere ? endingHere : _current.load(std::memory_order_acquire); }
 
 void Engine::ThrowNoEngine() { throw StateError("No engine is running"); }
 
@@ -145,18 +165,22 @@ void Engine::NotifyQuit() {
     _parts->scene.Broadcast([](Component& component) { component.OnApplicationQuit(); });
 }
 
-HeldEngine::HeldEngine() {
+HeldEngine::HeldEngine() : _outer(std::exchange(latestHold, this)) {
     const std::scoped_lock lock(currentMutex);
-    Engine* const current = Engine::_current.load(std::memory_order_relaxed);
-    if (!current || (current->_ending && current->_endingOn != std::this_thread::get_id())) return;
-    ++current->_holds;
-    _engine = current;
+    Engine* const engine = endingHere ? endingHere : Engine::_current.load(std::memory_order_relaxed);
+    if (!engine) return;
+    ++engine->_holds;
+    _engine = engine;
 }
 
 HeldEngine::~HeldEngine() {
+    HeldEngine** link = &latestHold;
+    while (*link != this) link = &(*link)->_outer;
+    *link = _outer;
     if (!_engine) return;
     const std::scoped_lock lock(currentMutex);
-    if (--_engine->_holds == 0) holdReleased.notify_all();
+    --_engine->_holds;
+    holdReleased.notify_all();
 }
 
 void LogError(std::string_view text) {

@@ -49,15 +49,18 @@ public:
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    /// The engine that the runtime's static calls work on. Throws `StateError` when there is none. Main thread: another
-    /// thread reaches it through a `HeldEngine`, since it may end at any moment.
+    /// The engine that the runtime's static calls work on: the one made current last, or on the thread that ends an
+    /// engine, that one. Throws `StateError` when there is none. Main thread: another thread reaches it through a
+    /// `HeldEngine`, since it may end at any moment.
     static Engine& Current() {
-        Engine* engine = _current.load(std::memory_order_acquire);
+        Engine* engine = _endings.load(std::memory_order_relaxed) == 0 ? _current.load(std::memory_order_acquire)
+                                                                       : EndingHereOrCurrent();
         if (!engine) ThrowNoEngine();
         return *engine;
     }
 
-    /// For a process that plays several devices in turn.
+    /// For a process that plays several devices in turn. When the current engine ends, the live one that was current
+    /// before it is current again.
     void MakeCurrent();
 
     /// This run's one `T`, default-constructed on first use. Singletons and static classes keep their state here. Any
@@ -137,10 +140,12 @@ private:
     struct Parts;
 
     [[noreturn]] static void ThrowNoEngine();
+    static Engine* EndingHereOrCurrent();
     void AdvanceClocks();
     void RunPhase(FramePhase phase);
 
     static std::atomic<Engine*> _current;
+    static std::atomic<int> _endings;  // How many engines are ending, on whatever thread.
 
     Slots _slots;
     std::unique_ptr<Parts> _parts;
@@ -157,15 +162,14 @@ private:
     bool _quitNotified = false;
     // Guarded by the lock of the current engine, in the source file.
     int _holds = 0;
-    bool _ending = false;
-    std::thread::id _endingOn;
 };
 
-/// The current engine, held: while this lives the engine cannot end, since ending waits for the last hold to go. It is
-/// how another thread reaches the run. Empty when no engine runs, or when the current one is ending and this is not the
-/// thread that ends it.
+/// The current engine, held: while this lives the engine cannot end on another thread, since ending waits for the holds
+/// of every other thread to go. It is how another thread reaches the run. Empty when no engine runs; and it turns empty
+/// when the thread that holds it ends the engine itself, as when what it frees owns the last of the app.
 ///
-/// Any thread. Hold it briefly, and never wait for the main thread meanwhile: it may be waiting to end the run.
+/// Any thread, and it ends on the thread that made it. Hold it briefly, and never wait for the main thread meanwhile:
+/// it may be waiting to end the run.
 class HeldEngine {
 public:
     HeldEngine();
@@ -184,7 +188,10 @@ public:
     }
 
 private:
+    friend class Engine;
+
     Engine* _engine = nullptr;
+    HeldEngine* _outer;  // The hold that this thread took before this one.
 };
 
 /// Writes to the current engine's error log, or to standard error when there is no engine. Any thread.

@@ -1,0 +1,85 @@
+#include <memory>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "sandbox/packages/simulated_notifications.h"
+#include "sdk/core/utils_log.h"
+#include "sdk/core/utils_main_thread_runner.h"
+#include "sdk/core/utils_timer.h"
+#include "sdk/services/service_notifications.h"
+#include "tests/support/facade_log.h"
+#include "tests/support/test_app.h"
+
+// The calls that any thread may make, at the end of a run and with two runs in one process.
+
+namespace MirelSDK {
+namespace {
+
+using Mirel::Testing::TestApp;
+using testing::Contains;
+
+void OnAnotherThread(const Action& work) {
+    std::jthread([&work] {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }).join();
+}
+
+// Runs `work` on another thread while the run that it is made in ends, once the end has begun.
+struct AtTheEnd {
+    Action work;
+    ~AtTheEnd() { OnAnotherThread(work); }
+};
+
+TEST(OtherThreadsTest, AnActionThatOwnsTheLastOfTheAppMayEndTheRunWhereItIsReplaced) {
+    for (const bool replacedOnAnotherThread : {false, true}) {
+        auto app = std::make_shared<TestApp>();
+        const std::weak_ptr<TestApp> watch = app;
+        UtilsMainThreadRunner::Instance();
+        UtilsMainThreadRunner::DebounceRun("reload", 2000, [app = std::exchange(app, nullptr)] {});
+
+        const auto replace = [] { UtilsMainThreadRunner::DebounceRun("reload", 2000, [] {}); };
+        replacedOnAnotherThread ? OnAnotherThread(replace) : replace();
+        EXPECT_TRUE(watch.expired()) << replacedOnAnotherThread;
+        EXPECT_THROW(Engine::Current(), StateError);
+    }
+}
+
+TEST(OtherThreadsTest, TheEndOfOneRunRefusesNothingOfAnotherThatIsLive) {
+    for (const bool endingOneIsCurrent : {false, true}) {
+        TestApp live;
+        TestApp ending;
+        live.GetEngine();
+        const Mirel::Testing::FacadeLog log;
+        UtilsMainThreadRunner::Instance();
+        UtilsTimer::Instance().StartRoutine(ServiceNotifications::Initialize(false));
+        live.packages.notifications->tapped = {.id = 4};
+        int heard = 0;
+        const ServiceNotifications::RespondedCallback listener = [&heard](int, const std::string&) { ++heard; };
+        ServiceNotifications::OnNotificationResponded().Add(listener);
+
+        std::string ran;
+        ending.GetEngine();
+        UtilsMainThreadRunner::Instance();
+        ending.GetEngine().State<AtTheEnd>().work = [&] {
+            UtilsMainThreadRunner::DebounceRun("posted", 1, [&ran] { ran += "posted"; });
+            UtilsLog::W("logged");
+            ServiceNotifications::OnNotificationResponded().Remove(listener);
+        };
+        if (!endingOneIsCurrent) live.GetEngine();
+        ending.Kill();
+
+        live.Step(0.1);
+        EXPECT_EQ(ran, "posted") << endingOneIsCurrent;
+        EXPECT_THAT(log.Lines(), Contains("logged")) << endingOneIsCurrent;
+        ServiceNotifications::Refresh(false);
+        EXPECT_EQ(heard, 0) << endingOneIsCurrent;
+    }
+}
+
+}  // namespace
+}  // namespace MirelSDK
