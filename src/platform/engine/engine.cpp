@@ -42,6 +42,7 @@ struct Engine::Parts {
 };
 
 std::atomic<Engine*> Engine::_current = nullptr;
+std::atomic<std::thread::id> Engine::_mainThread;
 std::atomic<int> Engine::_endings = 0;
 
 Engine::Engine(EngineSetup setup) : _parts(std::make_unique<Parts>()) {
@@ -61,6 +62,7 @@ Engine::~Engine() {
         std::unique_lock lock(currentMutex);
         std::erase(liveEngines, this);
         Engine* const previous = liveEngines.empty() ? nullptr : liveEngines.back();
+        if (previous) _mainThread = previous->_runsOn;
         _current = previous;
         int heldHere = 0;
         for (const HeldEngine* hold = latestHold; hold; hold = hold->_outer) heldHere += hold->_engine == this;
@@ -79,10 +81,14 @@ Engine::~Engine() {
 
 void Engine::MakeCurrent() {
     const std::scoped_lock lock(currentMutex);
+    _runsOn = std::this_thread::get_id();
     std::erase(liveEngines, this);
     liveEngines.push_back(this);
+    _mainThread = _runsOn;
     _current = this;
 }
+
+bool Engine::IsMainThread() { return endingHere || _mainThread.load() == std::this_thread::get_id(); }
 
 Engine* Engine::EndingHereOrCurrent() { return endingHere ? endingHere : _current.load(std::memory_order_acquire); }
 

@@ -59,9 +59,13 @@ public:
         return *engine;
     }
 
-    /// For a process that plays several devices in turn. When the current engine ends, the live one that was current
-    /// before it is current again.
+    /// For a process that plays several devices in turn. The calling thread becomes the main thread. When the current
+    /// engine ends, the live one that was current before it is current again.
     void MakeCurrent();
+
+    /// Whether the calling thread is the main thread of the current engine, or the thread that ends an engine. Any
+    /// thread.
+    static bool IsMainThread();
 
     /// This run's one `T`, default-constructed on first use. Singletons and static classes keep their state here. Any
     /// thread, for a `T` that any thread may make.
@@ -145,7 +149,8 @@ private:
     void RunPhase(FramePhase phase);
 
     static std::atomic<Engine*> _current;
-    static std::atomic<int> _endings;  // How many engines are ending, on whatever thread.
+    static std::atomic<std::thread::id> _mainThread;  // The current engine's.
+    static std::atomic<int> _endings;                 // How many engines are ending, on whatever thread.
 
     Slots _slots;
     std::unique_ptr<Parts> _parts;
@@ -161,6 +166,7 @@ private:
     bool _quitRequested = false;
     bool _quitNotified = false;
     // Guarded by the lock of the current engine, in the source file.
+    std::thread::id _runsOn;
     int _holds = 0;
 };
 

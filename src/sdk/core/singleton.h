@@ -7,9 +7,17 @@
 
 namespace MirelSDK {
 
+/// Where the single instance of `T` is kept in the current run. Throws `StateError` off the main thread, where the run
+/// may end at any moment, and with it the instance.
+template <class Slot, class T>
+Slot& SingletonSlot() {
+    if (!Engine::IsMainThread()) throw StateError(SimpleTypeName(typeid(T)) + "'s instance is for the main thread");
+    return Engine::Current().State<Slot>();
+}
+
 /// The base of a hub that exists once in a run and comes into being when it is first asked for.
 ///
-/// Main thread only: the instance ends with the run, which may end at any moment for another thread.
+/// Main thread only, and the static members throw `StateError` on another.
 template <class T>
 class Singleton {
 public:
@@ -48,7 +56,7 @@ private:
         T* instance = nullptr;
     };
 
-    static T*& Held() { return Engine::Current().State<Slot>().instance; }
+    static T*& Held() { return SingletonSlot<Slot, T>().instance; }
 };
 
 }  // namespace MirelSDK

@@ -3,10 +3,12 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/scene.h"
 #include "sdk/core/prelude.h"
+#include "sdk/core/singleton.h"
 
 namespace MirelSDK {
 
-/// The base of a hub that is a component, because it needs frame hooks or routines. Main thread only.
+/// The base of a hub that is a component, because it needs frame hooks or routines. Main thread only, and the static
+/// members throw `StateError` on another.
 template <class T>
 class SingletonMono : public Component {
 public:
@@ -42,7 +44,7 @@ private:
         Ref<T> instance;
     };
 
-    static Ref<T>& Held() { return Engine::Current().State<Slot>().instance; }
+    static Ref<T>& Held() { return SingletonSlot<Slot, T>().instance; }
 };
 
 }  // namespace MirelSDK

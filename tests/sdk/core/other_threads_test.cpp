@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "sandbox/packages/simulated_notifications.h"
+#include "sdk/core/singleton_mono.h"
 #include "sdk/core/utils_log.h"
 #include "sdk/core/utils_main_thread_runner.h"
 #include "sdk/core/utils_timer.h"
@@ -79,6 +80,23 @@ TEST(OtherThreadsTest, TheEndOfOneRunRefusesNothingOfAnotherThatIsLive) {
         ServiceNotifications::Refresh(false);
         EXPECT_EQ(heard, 0) << endingOneIsCurrent;
     }
+}
+
+struct Hub : Singleton<Hub> {};
+struct Host : SingletonMono<Host> {};
+
+TEST(OtherThreadsTest, AnInstanceIsReadOnTheMainThreadAlone) {
+    const TestApp app;
+    UtilsMainThreadRunner::Instance();
+    Hub::Instance();
+    Host::Instance();
+    OnAnotherThread([] {
+        EXPECT_THROW(UtilsMainThreadRunner::Instance(), StateError);
+        EXPECT_THROW(Hub::HaveInstance(), StateError);
+        EXPECT_THROW(Host::Instance(), StateError);
+        EXPECT_NO_THROW(UtilsMainThreadRunner::DebounceRun("posted", 1, [] {}));
+    });
+    EXPECT_TRUE(Hub::HaveInstance() && Host::HaveInstance());
 }
 
 }  // namespace
