@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include "platform/base/format.h"
+#include "sandbox/server/connection_deadlines.h"
 
 namespace Mirel::Sandbox {
 
@@ -47,10 +48,13 @@ void SendHalfAndHangUp(const Bytes& body, httplib::Response& response) {
 }  // namespace
 
 struct TlsServer::Parts {
-    Parts(Handler answerer, const Certificate& certificate)
-        : handler(std::move(answerer)), server(certificate.Get(), certificate.Key()) {}
+    Parts(Handler answerer, const Certificate& certificate, std::chrono::milliseconds slowestRequest)
+        : handler(std::move(answerer)),
+          server(certificate.Get(), certificate.Key()),
+          deadlines(*server.ssl_context(), slowestRequest) {}
 
-    void Serve(const httplib::Request& request, httplib::Response& response) const {
+    void Serve(const httplib::Request& request, httplib::Response& response) {
+        deadlines.Answering(request.ssl);
         const HttpAnswer answer = handler({.method = request.method == "POST" ? HttpMethod::Post : HttpMethod::Get,
                                            .target = request.target,
                                            .headers = {request.headers.begin(), request.headers.end()},
@@ -64,17 +68,20 @@ struct TlsServer::Parts {
 
     Handler handler;
     httplib::SSLServer server;
+    ConnectionDeadlines deadlines;
     int port = 0;
     std::atomic<int> connectionCount = 0;
     std::atomic<bool> stopping = false;
     std::future<void> listening;
 };
 
-TlsServer::TlsServer(Handler handler, const Certificate& certificate, int port)
-    : _parts(std::make_unique<Parts>(std::move(handler), certificate)) {
+TlsServer::TlsServer(Handler handler, const Certificate& certificate, int port,
+                     std::chrono::milliseconds slowestRequest)
+    : _parts(std::make_unique<Parts>(std::move(handler), certificate, slowestRequest)) {
     httplib::SSLServer& server = _parts->server;
     const auto serve = [this](const auto& request, auto& response) { _parts->Serve(request, response); };
     server.Get(".*", serve).Post(".*", serve);
+    server.set_logger([this](const auto& request, const auto&) { _parts->deadlines.Answered(request.ssl); });
     server.new_task_queue = [this] { return new CountingPool(_parts->connectionCount); };
     server.set_tcp_nodelay(true).set_payload_max_length(LongestRequest);
     server.set_keep_alive_max_count(RequestsPerConnection).set_keep_alive_timeout(IdleSeconds);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -17,8 +18,13 @@ public:
     /// Called on the server's own threads, several at once.
     using Handler = Platform::Delegate<HttpAnswer(const HttpCall&)>;
 
+    /// How long a connection may take over its handshake and a whole request, or from an answer to its next whole
+    /// request, before it is dropped, so that a few clients that trickle their bytes cannot hold every thread.
+    static constexpr std::chrono::milliseconds SlowestRequest = std::chrono::seconds(10);
+
     /// Port 0 takes any that is free. Throws `IoError` when the port cannot be had.
-    TlsServer(Handler handler, const Certificate& certificate, int port = 0);
+    TlsServer(Handler handler, const Certificate& certificate, int port = 0,
+              std::chrono::milliseconds slowestRequest = SlowestRequest);
     ~TlsServer();
 
     int Port() const;
