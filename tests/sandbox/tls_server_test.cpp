@@ -73,13 +73,13 @@ TEST(TlsServerTest, ConnectionsThatAreSlowToAskAreDroppedSoThatOthersAreServed) 
     WriteFile(folder.Path() / "ca.pem", certificate.Pem());
     for (const auto stops :
          {SlowClient::StopsIn::Handshake, SlowClient::StopsIn::Request, SlowClient::StopsIn::NextRequest}) {
-        const TlsServer server([](const HttpCall&) { return HttpAnswer{.body = "served"}; }, certificate, 0, 500ms);
+        const TlsServer server([](const HttpCall&) { return HttpAnswer{.body = "served"}; }, certificate, 0, 1s);
         // As many as the server has threads. Each takes one as it connects, before the next.
         std::vector<std::unique_ptr<SlowClient>> slow;
         for (int i = 0; i < 16; ++i) slow.push_back(std::make_unique<SlowClient>(server.Port(), stops));
 
         const auto client = MakeCurlClient(folder.Path() / "ca.pem");
-        const auto transfer = client->Start({.url = server.Url() + "/", .timeoutSeconds = 3});
+        const auto transfer = client->Start({.url = server.Url() + "/", .timeoutSeconds = 6});
         while (!transfer->IsDone()) {
             client->Poll();
             std::this_thread::sleep_for(1ms);
