@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <set>
 
 #include <gmock/gmock.h>
+#include <link.h>
 
 #include "platform/base/files.h"
 #include "tests/support/child_process.h"
@@ -126,13 +129,27 @@ TEST_F(MirelPackTest, AnAssetsFolderWithoutContentOrWithAnEmptyOneIsRefused) {
     EXPECT_FALSE(fs::exists(served));
 }
 
+// Where the part of a module that the dynamic linker maps ends. What follows, such as its symbols and debugging
+// lines, the linker never reads, so a copy that lacks only that loads.
+size_t MappedSize(const Bytes& module) {
+    ElfW(Ehdr) header;
+    std::memcpy(&header, module.data(), sizeof header);
+    size_t end = 0;
+    for (size_t i = 0; i < header.e_phnum; ++i) {
+        ElfW(Phdr) segment;
+        std::memcpy(&segment, module.data() + header.e_phoff + i * header.e_phentsize, sizeof segment);
+        if (segment.p_type == PT_LOAD) end = std::max<size_t>(end, segment.p_offset + segment.p_filesz);
+    }
+    return end;
+}
+
 // As a text, an empty file, or a module copied while the linker was still writing it.
 TEST_F(MirelPackTest, AModuleThatDevicesCannotLoadIsRefusedWithTheirReason) {
     const Bytes module = SampleModule();
     const std::pair<Bytes, std::string> cases[] = {
         {"module", "is not a shared object"},
         {"", "is not a shared object"},
-        {module.substr(0, module.size() / 2), "is cut short"},
+        {module.substr(0, MappedSize(module) / 2), "is cut short"},
         {ReplaceAll(module, "MirelPublishTypes", "SomeOtherFunction"), "does not define MirelPublishTypes"},
     };
     for (const auto& [bytes, reason] : cases) {
