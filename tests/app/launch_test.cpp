@@ -203,12 +203,13 @@ TEST_F(LaunchTest, AGameMadeForAnotherBuildOfTheAppIsNotPlayedOffline) {
 
 TEST_F(LaunchTest, AGameMadeForAnotherBuildIsNotRunUntilOneForThisBuildHasArrived) {
     app.PublishContent(ForAnotherBuild());
-    // The first launch downloads it. The next, as after an update of the app, finds nothing newer.
+    // The first launch downloads it and leaves it uninstalled. The next, as after an update of the app, finds it again.
     for (int launch = 0; launch < 2; ++launch) {
         StartApp(app);
         ASSERT_TRUE(Shows(NoticeText));
         EXPECT_THAT(ShownText(NoticeText), HasSubstr("could not be started"));
-        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("no game made for this build")));
+        EXPECT_THAT(app.TakeErrors(),
+                    ElementsAre(HasSubstr("not made for this build"), HasSubstr("no game made for this build")));
         EXPECT_FALSE(HotUpdateLoad::HotUpdateAss());
     }
 
@@ -337,21 +338,21 @@ TEST(ContentUpdateTest, EveryStateOfTheDeviceMeetsEveryOfferSoundly) {
                  Preferences::Current().SetString(ReleaseRanKey, Format("5 {0}", build));
              });
          },
-         {"6 plays", "6 stops", "5 stops", "3 plays", "3 stops"}},
+         {"6 plays", "5 stops", "5 stops", "3 plays", "5 stops"}},
         {"was installed for another build after 4 had run",
          false,
          [](TestApp& app) {
              Ran(app, 4);
              InstallOnDevice(app, ForAnotherBuild(), 5);
          },
-         {"6 plays", "6 stops", "5 stops", "5 stops", "5 stops"}},
+         {"6 plays", "5 stops", "5 stops", "5 stops", "5 stops"}},
         {"ran, and its first image is damaged",
          true,
          [](TestApp& app) {
              Ran(app, 5);
              Damage(app, InstallOnDevice(app, SampleContent(), 5), FirstImage());
          },
-         {"6 plays", "6 stops", "5 plays", "5 plays", "5 plays"}},
+         {"6 plays", "5 plays", "5 plays", "5 plays", "5 plays"}},
         {"waits for a download that the old version of the app found",
          true,
          [](TestApp& app) {

@@ -142,6 +142,12 @@ void AssetVersionManager::FollowDownload() {
         PopTry();
     } else {
         SetForce(false);
+        // The release that arrived may have been refused for its game, which leaves the installed one, whose own
+        // bundles may want mending.
+        if (HotUpdateLoad::IsGameInstalled()) return;
+        state.HasGame = false;
+        state.CheckStatus = OperationStatus::Processing;
+        GetDownloadSize();
     }
 }
 

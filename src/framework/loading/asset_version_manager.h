@@ -13,8 +13,8 @@ namespace Mirel::Framework {
 /// content has been seen, or when there is no game yet, the download is forced: this launch and every later one wait
 /// for it, and a failure asks the player to try again. So does a check that leaves no game for this build of the app on
 /// the device. While there is none, the server's release is taken whatever its number, but never one below a release
-/// that has run on this build. Content whose game runs is kept, and played, against an older release and against one
-/// whose game was made for another build.
+/// that has run on this build. Content whose game runs is kept, and played, against an older release, and no release
+/// whose game was made for another build is installed: the installed one's bundles are mended instead.
 class AssetVersionManager {
 public:
     /// Starts the check in the background.

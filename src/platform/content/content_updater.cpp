@@ -99,23 +99,26 @@ void ContentUpdater::QuerySize(Completed<SizeQuery> completed) {
     auto advance = [this, newer = std::exchange(_newer, {}),
                     audit = std::shared_ptr<BundleAudit>()](SizeQuery& query) mutable {
         ContentStore& store = ContentStore::Current();
-        const Bytes& manifestFile = newer.manifestFile;
         if (!audit) {
-            audit = std::make_shared<BundleAudit>(manifestFile.empty()
-                                                      ? store.Manifest().bundles
-                                                      : ContentManifest::Read(manifestFile, store.PublicKey()).bundles);
+            audit = std::make_shared<BundleAudit>(
+                newer.manifestFile.empty() ? store.Manifest().bundles
+                                           : ContentManifest::Read(newer.manifestFile, store.PublicKey()).bundles);
         }
         if (!audit->Advance()) return false;
 
+        if (newer.manifestFile.empty() && audit->Lacking().empty()) {
+            store.DeleteUnusedFiles();  // The run that installed this release may have been killed before it could.
+        } else if (audit->Lacking().empty() && !Install(newer.manifestFile, newer.installed)) {
+            // The installed release stays, so it is its own bundles that may want mending.
+            newer = {};
+            audit = nullptr;
+            return false;
+        }
         query.changed = audit->Lacking();
         for (const Bundle& bundle : query.changed) query.downloadSize += static_cast<int64_t>(bundle.fingerprint.size);
         if (!query.changed.empty()) {
             query.manifestFile = std::move(newer.manifestFile);
             query.installed = newer.installed;
-        } else if (!manifestFile.empty()) {
-            Install(manifestFile, newer.installed);
-        } else {
-            store.DeleteUnusedFiles();  // The run that installed this release may have been killed before it could.
         }
         return true;
     };
@@ -143,18 +146,20 @@ HttpsRequest ContentUpdater::RequestFor(std::string_view file, uint64_t maxSize)
     return {.url = std::move(url), .stallSeconds = StallSeconds, .maxBodyBytes = maxSize};
 }
 
-// A game that runs is not given up for one that cannot, as a release packed against another build of the runtime under
-// the same version of the app. Its bundles stay, so that the next check finds them and fetches no more than a manifest.
-void ContentUpdater::Install(ByteView manifestFile, InstalledRelease installed) const {
+// A game that cannot run here would only take the place of one that runs, or of one whose bundles could be mended, as a
+// release packed against another build of the runtime under the same version of the app.
+bool ContentUpdater::Install(ByteView manifestFile, InstalledRelease installed) const {
     ContentStore& store = ContentStore::Current();
-    if (installed == InstalledRelease::Usable && _gameCheck) {
+    if (_gameCheck) {
         const ContentManifest release = ContentManifest::Read(manifestFile, store.PublicKey());
         if (!_gameCheck(release)) {
-            return LogError(Format("The game of content {0} was not made for this build of the app, so {1} is kept",
-                                   release.version, store.Manifest().version));
+            LogError(Format("The game of content {0} was not made for this build of the app, so it is not installed",
+                            release.version));
+            return false;
         }
     }
     store.Install(manifestFile, installed);
+    return true;
 }
 
 // Operations that are started meanwhile join the end of the list, and wait for the next frame.

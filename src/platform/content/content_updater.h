@@ -39,9 +39,10 @@ struct SizeQuery : ContentOperation {
 ///
 ///     CheckVersion, DownloadManifest if there is a newer one, QuerySize, Download if anything has changed
 ///
-/// The new release is installed by the step that finds all its bundles in place, unless its game does not run where the
-/// installed one's does. Until then the old one is untouched, and bundles that have arrived are kept for the next
-/// attempt. Callbacks come among a later frame's completions, and may be empty. Main thread only.
+/// The new release is installed by the step that finds all its bundles in place, unless its game does not run on this
+/// build: then the installed release stays, and a size query goes on with the installed release's own bundles. Until
+/// then the old one is untouched, and bundles that have arrived are kept for the next attempt. Callbacks come among a
+/// later frame's completions, and may be empty. Main thread only.
 class ContentUpdater {
 public:
     template <class Operation>
@@ -90,7 +91,8 @@ private:
     template <class Operation>
     void Fetch(std::string file, uint64_t maxSize, Callback<Operation&, ByteView> use, Completed<Operation> completed);
     HttpsRequest RequestFor(std::string_view file, uint64_t maxSize) const;
-    void Install(ByteView manifestFile, InstalledRelease installed) const;
+    /// Answers false, and changes nothing, when the release's game does not run on this build.
+    bool Install(ByteView manifestFile, InstalledRelease installed) const;
     void AdvanceAll();
 
     /// The release that the next size query goes by, when a check has fetched one.

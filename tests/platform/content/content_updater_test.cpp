@@ -138,6 +138,20 @@ TEST_F(ContentUpdaterTest, AnOlderReleaseIsRefusedAsIfNothingWereNewerSoTheInsta
     EXPECT_TRUE(Installed() == First);
 }
 
+TEST_F(ContentUpdaterTest, AReleaseWhoseGameCannotRunHereGivesWayToTheInstalledOneWhichIsMended) {
+    app.PublishContent(First);
+    ASSERT_TRUE(Update());
+    const fs::path offered = app.PublishContent(Second);
+    for (const auto& file : fs::directory_iterator(offered)) {
+        if (file.path().extension() == ".bundle") fs::copy(file, Store(), fs::copy_options::skip_existing);
+    }
+    Flip(Store() / BundleOf(ContentStore::Current().Manifest(), "Assets/Dropped/c.txt"));
+    ContentUpdater::Current().SetGameCheck([](const ContentManifest&) { return false; });
+    ASSERT_TRUE(Update());
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("not made for this build")));
+    EXPECT_TRUE(Installed() == First);
+}
+
 TEST(ContentTamperingTest, EveryKindIsRefusedAndLeavesTheInstalledContentUsable) {
     struct Scene {
         Updating& world;
