@@ -251,6 +251,23 @@ TEST_F(LaunchTest, ContentThatRunsIsKeptAgainstANewerReleaseForAnotherBuild) {
     }
 }
 
+TEST_F(LaunchTest, AReleaseRefusedForItsGameIsNotAwaitedAgainUnlessItIsPackedAnew) {
+    Play();
+    Offer(app, ForAnotherBuild(), 2);
+    Play();
+    app.TakeErrors();
+    // The network drops while a later launch fetches its manifest again, to see whether it has changed.
+    server.Inject({.request = "/content/Android/1.0.0/2.manifest", .times = Fault::Always});
+    Play();
+    EXPECT_EQ(Preferences::Current().GetInt(ForceKey), 0);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("Cannot download")));
+
+    server.ClearFaults();
+    Offer(app, SampleContent(), 2);
+    Play();
+    EXPECT_EQ(InstalledRelease(), 2u);
+}
+
 TEST_F(LaunchTest, ContentThatRanIsNeverReplacedByAnOlderRelease) {
     Ran(app, 5);
     // As a runtime that did not judge the game of a release would have installed it.

@@ -63,7 +63,8 @@ void AssetVersionManager::CheckUpdate() {
     const auto checked = [](const VersionCheck& check) {
         if (!check.Succeeded()) return FailCheck();
         if (check.downloadSize <= 0) return GetDownloadSize();
-        SetForce(true);
+        // A release that was refused for its game is no reason to wait, unless it has been packed again.
+        if (!check.refused) SetForce(true);
         if (State().Interrupted) return FailCheck();
         ContentUpdater::Current().DownloadManifest(
             check, [](const ContentOperation& manifest) { manifest.Succeeded() ? GetDownloadSize() : FailCheck(); });

@@ -4,6 +4,8 @@
 #include "platform/content/bundle_audit.h"
 #include "platform/content/bundle_downloads.h"
 #include "platform/content/content_store.h"
+#include "platform/content/game_module.h"
+#include "platform/device/preferences.h"
 #include "platform/engine/engine.h"
 #include "platform/net/https_client.h"
 
@@ -12,6 +14,25 @@ namespace Mirel::Platform {
 namespace {
 
 constexpr float StallSeconds = 30;
+
+// The preference that names the release last found to hold a game that cannot run on this build of the runtime, as
+// "<build> <number> <digest of its manifest>".
+constexpr std::string_view RefusedKey = "MirelContentRefused";
+
+std::string RefusalOf(uint64_t number, std::string_view manifestDigest = "") {
+    return Format("{0} {1} {2}", GameModule::RuntimeBuild(), number, manifestDigest);
+}
+
+bool WasRefused(uint64_t number) { return Preferences::Current().GetString(RefusedKey).starts_with(RefusalOf(number)); }
+
+bool WasRefused(uint64_t number, ByteView manifestFile) {
+    return Preferences::Current().GetString(RefusedKey) == RefusalOf(number, Fingerprint::Of(manifestFile).sha256);
+}
+
+void Refuse(uint64_t number, ByteView manifestFile) {
+    LogError(Format("The game of content {0} was not made for this build of the app, so it is not installed", number));
+    Preferences::Current().SetString(RefusedKey, RefusalOf(number, Fingerprint::Of(manifestFile).sha256));
+}
 
 }  // namespace
 
@@ -63,6 +84,7 @@ void ContentUpdater::CheckVersion(Completed<VersionCheck> completed, InstalledRe
         ContentStore& store = ContentStore::Current();
         check.offered = ContentVersion::Read(file, store.PublicKey());
         check.installed = installed;
+        check.refused = WasRefused(check.offered.number);
         const uint64_t offered = check.offered.number, lowest = store.Lowest(installed);
         const uint64_t installedNumber = store.Manifest().version;
         // It may be an old release served again. The installed one is kept as when nothing is newer, so its own bundles
@@ -90,6 +112,8 @@ void ContentUpdater::DownloadManifest(const VersionCheck& check, Completed<Conte
         if (ContentManifest::Read(file, ContentStore::PublicKey()).version != number) {
             throw DataError(Format("The manifest of content {0} is that of another release", number));
         }
+        // Then the installed release is kept as when nothing is newer.
+        if (WasRefused(number, file)) return Refuse(number, file);
         _newer = {.manifestFile = Bytes(file), .installed = installed};
     };
     Fetch<ContentOperation>(check.offered.ManifestFileName(), check.offered.manifestSize, keep, std::move(completed));
@@ -153,8 +177,7 @@ bool ContentUpdater::Install(ByteView manifestFile, InstalledRelease installed) 
     if (_gameCheck) {
         const ContentManifest release = ContentManifest::Read(manifestFile, store.PublicKey());
         if (!_gameCheck(release)) {
-            LogError(Format("The game of content {0} was not made for this build of the app, so it is not installed",
-                            release.version));
+            Refuse(release.version, manifestFile);
             return false;
         }
     }

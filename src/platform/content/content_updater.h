@@ -26,6 +26,8 @@ struct VersionCheck : ContentOperation {
     ContentVersion offered;
     int64_t downloadSize = 0;  ///< Of the manifest, when the server's release is to be fetched; otherwise 0.
     InstalledRelease installed = InstalledRelease::Usable;  ///< As the check was told, for the steps after it.
+    /// Its game was found before not to run on this build, so its manifest only tells whether it was packed again.
+    bool refused = false;
 };
 
 struct SizeQuery : ContentOperation {
@@ -72,7 +74,8 @@ public:
     /// unusable. One below `ContentStore::Lowest` is refused, which is logged, and then nothing is to be fetched.
     void CheckVersion(Completed<VersionCheck> completed, InstalledRelease installed = InstalledRelease::Usable);
 
-    /// Fetches the manifest that a check found, for the next size query to go by.
+    /// Fetches the manifest that a check found, for the next size query to go by, unless it is that of a release whose
+    /// game was found not to run on this build.
     void DownloadManifest(const VersionCheck& check, Completed<ContentOperation> completed);
 
     /// Reads every bundle of the newest known release from the disk, a few megabytes a frame, to see what is lacking.
