@@ -297,6 +297,26 @@ TEST_F(LaunchTest, OldContentWhoseFirstImageCannotBeReadGivesWayToTheReleaseForT
     EXPECT_THAT(app.TakeErrors(), Contains(HasSubstr("damaged")));
 }
 
+TEST(ContentImagesTest, AReleaseWhoseImagesAreNotAllThoseOfThisBuildNeverReplacesContentThatRuns) {
+    const std::string lastImage = HotUpdateLoad::AssetPathOf(AotMetadataManifest::SupplementAssemblyList().back());
+    const std::pair<const char*, void (*)(ContentFiles&, const std::string&)> cases[] = {
+        {"lacks one", [](ContentFiles& files, const std::string& image) { files.erase(image); }},
+        {"has one for another build", [](ContentFiles& files, const std::string& image) { files[image].back() ^= 1; }},
+    };
+    for (const auto& [story, change] : cases) {
+        SCOPED_TRACE(story);
+        TestApp app(TestApp::Start::Stopped);
+        Ran(app, 1);
+        ContentFiles files = SampleContent();
+        change(files, lastImage);
+        Offer(app, files, 2);
+        StartApp(app);
+        EXPECT_TRUE(app.RunUntil(IsInGame));
+        EXPECT_EQ(InstalledRelease(), 1u);
+        app.TakeErrors();
+    }
+}
+
 TEST_F(LaunchTest, AForcedDownloadLeftByTheOldVersionOfTheAppEndsWhenTheNewOneOffersNothingNewer) {
     Ran(app, 5);
     // It saw a newer release, and was killed before it arrived.

@@ -1,5 +1,6 @@
 #include "framework/loading/hot_update_load.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -53,14 +54,13 @@ std::string HotUpdateLoad::AssetPathOf(std::string_view assemblyName) {
 
 bool HotUpdateLoad::IsGameIn(const ContentManifest& release) {
     if (!release.assets.contains(AssetPathOf(GameAssemblyName))) return false;
-    const Names names = AssembliesToSupplement().value_or(Names{});
-    if (names.empty()) return true;  // Then nothing tells which build it was made for.
-
-    // Old content may lack the image that this build lists first, or its bundle may be damaged. The game would not
-    // load either way.
-    Bytes image;
-    if (!Guarded([&] { image = ContentStore::Current().Read(release, AssetPathOf(names.front())); })) return false;
-    return GameModule::SupplementMetadata(image) != MetadataResult::OtherBuild;
+    // The loader stops at an image that cannot be read, as one that content packed for another list of assemblies
+    // lacks or one in a damaged bundle, and at one made for another build. Without a list nothing tells the build.
+    return std::ranges::all_of(AssembliesToSupplement().value_or(Names{}), [&](const std::string& name) {
+        Bytes image;
+        return Guarded([&] { image = ContentStore::Current().Read(release, AssetPathOf(name)); }) &&
+               GameModule::SupplementMetadata(image) != MetadataResult::OtherBuild;
+    });
 }
 
 bool HotUpdateLoad::IsGameInstalled() { return IsGameIn(ContentStore::Current().Manifest()); }

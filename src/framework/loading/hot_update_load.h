@@ -24,8 +24,8 @@ public:
     static std::string AssetPathOf(std::string_view assemblyName);
 
     /// Whether a release, with its bundles in place, holds a game that was not made for another build of the runtime,
-    /// as it may have been after an update of the app. Native code cannot safely be run on one. A first metadata image
-    /// that cannot be read, which is logged, means no game.
+    /// as it may have been after an update of the app. Native code cannot safely be run on one. A metadata image that
+    /// cannot be read, which is logged, means no game.
     static bool IsGameIn(const ContentManifest& release);
     /// The same for the installed release.
     static bool IsGameInstalled();
