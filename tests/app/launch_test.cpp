@@ -268,6 +268,26 @@ TEST_F(LaunchTest, AReleaseRefusedForItsGameIsNotAwaitedAgainUnlessItIsPackedAne
     EXPECT_EQ(InstalledRelease(), 2u);
 }
 
+TEST_F(LaunchTest, AManifestThatArrivesAfterTheGameHasStartedChangesNothingUnderIt) {
+    Play();
+    Offer(app, ForAnotherBuild(), 2);
+    Play();
+    app.TakeErrors();
+    // Packed again for this build, from the bundles that the device has.
+    Offer(app, SampleContent(), 2);
+    StartApp(app);
+    const int versions = server.Count("/content/Android/1.0.0/version");
+    ASSERT_TRUE(app.RunUntil([&] { return server.Count("/content/Android/1.0.0/version") > versions; }));
+    app.network->latencySeconds = 3;
+    ASSERT_TRUE(app.RunUntil(IsInGame));
+    app.RunFor(5);
+    EXPECT_EQ(InstalledRelease(), 1u);
+
+    app.network->latencySeconds = 0;
+    Play();
+    EXPECT_EQ(InstalledRelease(), 2u);
+}
+
 TEST_F(LaunchTest, ContentThatRanIsNeverReplacedByAnOlderRelease) {
     Ran(app, 5);
     // As a runtime that did not judge the game of a release would have installed it.

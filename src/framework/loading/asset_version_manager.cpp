@@ -66,8 +66,11 @@ void AssetVersionManager::CheckUpdate() {
         // A release that was refused for its game is no reason to wait, unless it has been packed again.
         if (!check.refused) SetForce(true);
         if (State().Interrupted) return FailCheck();
-        ContentUpdater::Current().DownloadManifest(
-            check, [](const ContentOperation& manifest) { manifest.Succeeded() ? GetDownloadSize() : FailCheck(); });
+        // One that was refused before is fetched without waiting for it, and nothing may change under a game that has
+        // started meanwhile.
+        ContentUpdater::Current().DownloadManifest(check, [](const ContentOperation& manifest) {
+            manifest.Succeeded() && !State().Interrupted ? GetDownloadSize() : FailCheck();
+        });
     };
     ContentUpdater::Current().CheckVersion(checked,
                                            state.HasGame ? InstalledRelease::Usable : InstalledRelease::Unusable);
