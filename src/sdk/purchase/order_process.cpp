@@ -152,8 +152,14 @@ void OrderProcess::SetAsideRepeat(const OrderPtr& order) {
     UtilsLog::L("{0}The payment {1} for {2} was consumed before, and is consumed again", TAG, order->StoreTransactionId,
                 order->ProductId);
     const ProductPtr repeat = ProductOf(*order);
-    const auto [receipt, transactionId] =
-        std::exchange(order->Waiting, std::nullopt).value_or(UnfinishedOrder::Payment{});
+    auto [receipt, transactionId] = std::exchange(order->Waiting, std::nullopt).value_or(UnfinishedOrder::Payment{});
+    // Other repeats may have come after the player's payment, but the store lists the one that it holds.
+    const ProductPtr held = FindStoreProduct(order->ProductId);
+    if (held && held->HasReceipt() && held->transactionID != repeat->transactionID &&
+        !_orders->IsFinished(held->transactionID)) {
+        receipt = held->receipt;
+        transactionId = held->transactionID;
+    }
     order->Receipt = receipt;
     order->TransactionId = order->StoreTransactionId = transactionId;
     order->Status = Prepared;

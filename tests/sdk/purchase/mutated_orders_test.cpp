@@ -46,7 +46,8 @@ TEST(MutatedOrders, TheStoreStartsAndNoPaymentIsDeliveredTwice) {
 /// A player who buys on sheets that wait, while the store reports old payments again, the app is killed or updated from
 /// a version that kept no list of finished payments, the server may name payments by ids of its own, and answers are
 /// lost. After every frame, each payment that the player made has been delivered at most once, none has been consumed
-/// without its goods, and no payment that the device finished since its update has been sent to the server again.
+/// without its goods, and no payment that the device finished since its update has been sent to the server again. Once
+/// the faults are over, a recovery delivers every payment without waiting for another launch.
 class Player {
 public:
     explicit Player(Mutator& dice) : _dice(dice), _withDefault(dice.OneIn(2)) {
@@ -106,7 +107,11 @@ public:
         Store().PayOnSheet();
         _shop.Server().ClearFaults();
         _shop.app.network->latencySeconds = 0;
+        Pass(120);  // Until every request in flight has ended.
+        Note("recovers");
+        _shop.Hub().TryVerifyUnfinishedOrdersAgain({this, &Player::Deliver});
         Pass(60);
+        EXPECT_EQ(_delivered.size(), Store().Transactions().size()) << "A payment waits for the next launch";
         for (int run = 0; run < 2; ++run) {
             _withDefault = true;
             Relaunch();

@@ -368,6 +368,44 @@ TEST_F(Purchases, ALateRepeatOfAFinishedPaymentLeavesTheOpenSheetsPaymentToBeDel
     }
 }
 
+// After a reconnect a store may report several old payments, before the one on the sheet and after it. The one that the
+// store holds is the player's, whichever came last.
+TEST_F(Purchases, RepeatsAroundThePaymentOnTheSheetLeaveItToBeDelivered) {
+    Open();
+    for (const std::string reports : {"rpr", "rrp", "prr"}) {
+        SCOPED_TRACE(reports);
+        Store().sheetsWait = false;
+        Buy();
+        Settle();
+        Buy();
+        Settle();
+        const std::vector repeats(Store().Transactions().end() - 2, Store().Transactions().end());
+        Preferences::Current().DeleteKey(OrderTable::FINISHED_TRANSACTIONS_KEY);
+        Preferences::Current().Flush();
+        Reopen();
+        TakeResults();
+        const int balance = Balance();
+
+        Store().sheetsWait = true;
+        Buy();
+        RunUntilStatus("Prepared");
+        app.network->latencySeconds = 1;
+        auto repeat = repeats.begin();
+        for (const char report : reports) {
+            report == 'p' ? Store().PayOnSheet() : Store().ReportAgain(*repeat++);
+            app.StepFrames(3);
+        }
+        app.RunFor(8);
+        app.network->latencySeconds = 0;
+
+        EXPECT_EQ(TakeResults(), Texts{"launch coins_100 ok gift"});
+        EXPECT_EQ(Balance(), balance + 100);
+        EXPECT_EQ(UnconsumedPayments(), 0);
+        EXPECT_EQ(StoredOrders(), "{}");
+        TakeErrors();
+    }
+}
+
 TEST_F(Purchases, TheGameHearsWhetherTheServerTookThePurchaseForATest) {
     Open();
     std::vector<bool> heard;
