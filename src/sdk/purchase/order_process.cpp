@@ -99,7 +99,9 @@ void OrderProcess::VerifyOrder(const OrderPtr& order, bool retry) {
 
     // `Verified` stays while it is checked again, so that one refusal does not yet give it up.
     if (order->Status == Prepared) order->Status = BeforeVerified;
-    _orders->Save(Step::BeginVerifyOrder);
+    // The server takes the payment for this order alone. Were the order on the disk without it, a kill would leave the
+    // payment to the next order, which the server refuses it.
+    if (!_orders->Save(Step::BeginVerifyOrder)) return PostOutcome(order, false);
 
     Protocol::VerifyOrderRequest request;
     request.set_order_id(order->PaymentId);

@@ -625,6 +625,33 @@ TEST_F(Purchases, NoMoneyIsTakenForAnOrderThatCannotBeSaved) {
     EXPECT_EQ(Balance(), 100);
 }
 
+// A payment that the server has taken for an order that the disk does not know would be refused for the next order
+// after a kill, and the store's report of it comes late.
+TEST_F(Purchases, APaymentGoesToTheServerOnlyOnceItsOrderHoldsItOnTheDisk) {
+    const auto disk = TestDisk::InstallIn(app);
+    app.onLaunch.Add([&](Engine&) { Store().redeliversAtStart = false; });
+    Open();
+    Store().sheetsWait = true;
+    Buy();
+    RunUntilStatus("Prepared");
+    disk->full = true;
+    Store().PayOnSheet();
+    Settle();
+    EXPECT_EQ(Server().Count("VerifyOrderRequest"), 0);
+    EXPECT_EQ(TakeResults(), Texts{"launch coins_100 Unknown gift"});
+    EXPECT_EQ(TakeErrors(), (Texts{"BeginVerifyOrder -103", "FinishOrder -11"}));
+    EXPECT_EQ(app.TakeErrors().size(), 1U);
+
+    app.Kill();
+    disk->full = false;
+    Open();
+    Buy();
+    Settle();
+    EXPECT_EQ(TakeResults(), Texts{"launch coins_100 ok gift"});
+    EXPECT_EQ(Balance(), 100);
+    EXPECT_EQ(UnconsumedPayments(), 0);
+}
+
 TEST_F(Purchases, GoodsThatAKillWouldHaveDeliveredAgainAreNotPushed) {
     const auto disk = TestDisk::InstallIn(app);
     const auto pushes = [this] {
