@@ -6,6 +6,7 @@
 
 #include "framework/ui/ui_manager.h"
 #include "platform/base/format.h"
+#include "sdk/core/message_dispatch.h"
 #include "tests/support/test_pointer.h"
 #include "tests/support/ui_scene.h"
 
@@ -13,6 +14,12 @@ namespace Mirel::Framework::PanelTests {
 
 /// What the panels of a test have done, like "A.OnShow", and what they are to do at such a moment, once.
 struct Script {
+    /// One panel object, and how often each of its hooks has run, like "OnShow".
+    struct Life {
+        std::weak_ptr<UIPanelBase> panel;
+        std::map<std::string, int, std::less<>> ran;
+    };
+
     static Script& Current() { return Engine::Current().State<Script>(); }
 
     void Happen(const std::string& step, UIPanelBase* panel = nullptr) {
@@ -24,24 +31,38 @@ struct Script {
     std::vector<std::string> steps;
     std::map<std::string, Action> at;
     UIPanelBase* speaker = nullptr;  ///< The panel whose hook is running.
+    std::vector<Life> lives;         ///< Of every scripted panel made, in that order.
 };
 
 class ScriptedPanel : public UIPanelBase {
 public:
+    ScriptedPanel() : _life(Script::Current().lives.size()) { Script::Current().lives.emplace_back(); }
+
     std::string AssetPath() const override { return "Test/" + Name() + ".template"; }
+    /// Where it stands in the script's lives.
+    size_t Life() const { return _life; }
 
 private:
-    void Happen(const char* hook) { Script::Current().Happen(Name() + "." + hook, this); }
+    void Happen(const char* hook) {
+        Script& script = Script::Current();
+        Script::Life& life = script.lives[_life];
+        if (life.panel.expired()) life.panel = std::static_pointer_cast<UIPanelBase>(shared_from_this());
+        ++life.ran[hook];
+        script.Happen(Name() + "." + hook, this);
+    }
 
     void OnPostUIAssemble() override { Happen("OnPostUIAssemble"); }
     void OnInit() override { Happen("OnInit"); }
     void RegisterEvents() override { Happen("RegisterEvents"); }
     void OnShow() override { Happen("OnShow"); }
+    void OnOpenedAgain(UIOperation /*operation*/, const std::any& /*data*/) override { Happen("OnOpenedAgain"); }
     void OnHungUp() override { Happen("OnHungUp"); }
     void OnResume() override { Happen("OnResume"); }
     void UnRegisterEvents() override { Happen("UnRegisterEvents"); }
     void OnHide() override { Happen("OnHide"); }
     void OnDestroy() override { Happen("OnDestroy"); }
+
+    size_t _life;
 };
 
 struct A final : ScriptedPanel {};
@@ -79,6 +100,23 @@ struct PanelFixture : testing::Test {
     std::shared_ptr<T> Open(std::string_view info = "{}", Motion motion = Still) {
         Author(SimpleTypeName(typeid(T)), info, motion);
         return Manager().Open<T>(UIOperation::Auto);
+    }
+
+    /// Has the manager's messages take part in the script too.
+    static void Listen() {
+        auto& bus = MessageDispatch::Instance();
+        const auto listen = [&](MessageFrameType message, std::string label) {
+            bus.AddEventListener<std::string>(
+                message, [label](const std::string& name) { Script::Current().Happen(label + " " + name); });
+        };
+        listen(MessageFrameType::UIPanelOpen, "open");
+        listen(MessageFrameType::UIPanelPreClose, "preclose");
+        listen(MessageFrameType::UIPanelClose, "close");
+        bus.AddEventListener<int>(MessageFrameType::DoChainFinish,
+                                  [](int token) { Script::Current().Happen(Format("chain {0}", token)); });
+        bus.AddEventListener<UIManager::Panel, bool>(UIMessageType::OnWindowFocus, [](const auto& panel, bool has) {
+            Script::Current().Happen((has ? "focus " : "blur ") + panel->Name());
+        });
     }
 
     static UIManager& Manager() { return UIManager::Instance(); }

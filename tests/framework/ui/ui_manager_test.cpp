@@ -38,23 +38,6 @@ void EndsWithin(std::chrono::seconds limit, const Action& call) {
 }
 
 struct UIManagerTest : PanelFixture {
-    /// Has the manager's messages take part in the script too.
-    static void Listen() {
-        auto& bus = MessageDispatch::Instance();
-        const auto listen = [&](MessageFrameType message, std::string label) {
-            bus.AddEventListener<std::string>(
-                message, [label](const std::string& name) { Script::Current().Happen(label + " " + name); });
-        };
-        listen(MessageFrameType::UIPanelOpen, "open");
-        listen(MessageFrameType::UIPanelPreClose, "preclose");
-        listen(MessageFrameType::UIPanelClose, "close");
-        bus.AddEventListener<int>(MessageFrameType::DoChainFinish,
-                                  [](int token) { Script::Current().Happen(Format("chain {0}", token)); });
-        bus.AddEventListener<UIManager::Panel, bool>(UIMessageType::OnWindowFocus, [](const auto& panel, bool has) {
-            Script::Current().Happen((has ? "focus " : "blur ") + panel->Name());
-        });
-    }
-
     void TapCorner() {
         app.Step();
         Testing::TapAt(app, {20, 20});
@@ -378,17 +361,12 @@ TEST_F(UIManagerTest, APanelThatDestroysItselfBeforeItShowsHangsNobodyUpAndRunsN
 }
 
 TEST_F(UIManagerTest, APanelThatDestroysItselfAsItIsResumedIsNotToldThatItWasOpenedAgain) {
-    struct Again final : ScriptedPanel {
-        void OnOpenedAgain(UIOperation /*operation*/, const std::any& /*data*/) override {
-            Script::Current().Happen("Again.OnOpenedAgain");
-        }
-    };
-    Open<Again>();
+    Open<A>();
     Open<B>(HangsUp);
-    At("Again.OnResume") = [] { Script::Current().speaker->Destroy(); };
+    At("A.OnResume") = [] { Script::Current().speaker->Destroy(); };
     TakeSteps();
-    Manager().Open<Again>(Auto);
-    EXPECT_EQ(TakeSteps().back(), "Again.OnDestroy");
+    Manager().Open<A>(Auto);
+    EXPECT_EQ(TakeSteps().back(), "A.OnDestroy");
     EXPECT_EQ(Stack(), "B");
 }
 
