@@ -26,16 +26,22 @@ void UIPanelBase::LoadAsset(const Ref<Transform>& /*parent*/) {
         _animatorController = std::make_shared<AnimatorController>(animator);
     }
 
-    // Each hook may destroy the panel, and none runs after its end.
-    OnPostUIAssemble();
-    if (_destroyed) return;
-    OnInit();
-    if (_destroyed) return;
-    _state = UIPanelState::Show;
-    Play(UIAnimationType::Open);
-    RegisterEvents();
-    if (_destroyed) return;
-    OnShow();
+    // Each hook may destroy the panel, and none runs after its end. One that throws ends it the same way, since the
+    // hooks before it may have taken what only the closing hooks give back.
+    try {
+        OnPostUIAssemble();
+        if (_destroyed) return;
+        OnInit();
+        if (_destroyed) return;
+        _state = UIPanelState::Show;
+        Play(UIAnimationType::Open);
+        RegisterEvents();
+        if (_destroyed) return;
+        OnShow();
+    } catch (...) {
+        Guarded([this] { Destroy(); });
+        throw;
+    }
 }
 
 void UIPanelBase::HangUp() {

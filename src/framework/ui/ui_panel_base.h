@@ -81,7 +81,8 @@ protected:
         throw ArgumentError(Name() + " must be opened with a " + SimpleTypeName(typeid(T)));
     }
 
-    /// The view is loaded and on its layer: find the widgets.
+    /// The view is loaded and on its layer: find the widgets. What this and the next three throw ends the panel as
+    /// `Destroy` from there would, and goes on to the caller of `UIManager::Open`.
     virtual void OnPostUIAssemble() = 0;
     virtual void OnInit() {}
     virtual void RegisterEvents() {}

@@ -370,6 +370,29 @@ TEST_F(UIManagerTest, APanelThatDestroysItselfAsItIsResumedIsNotToldThatItWasOpe
     EXPECT_EQ(Stack(), "B");
 }
 
+TEST_F(UIManagerTest, APanelWhoseOpeningHookThrowsEndsAsIfTheHookHadDestroyedIt) {
+    Listen();
+    Open<B>();
+    for (const char* hook : {"A.OnPostUIAssemble", "A.OnInit", "A.RegisterEvents", "A.OnShow"}) {
+        SCOPED_TRACE(hook);
+        const auto endWhen = [&](Action meddle) {
+            At(hook) = std::move(meddle);
+            TakeSteps();
+            try {
+                Open<A>(HangsUp);
+            } catch (const StateError&) {
+            }
+            app.Step();
+            EXPECT_EQ(Stack(), "B");
+            EXPECT_FALSE(FindActive("A"));
+            return TakeSteps();
+        };
+        const auto destroyed = endWhen([] { Script::Current().speaker->Destroy(); });
+        EXPECT_EQ(destroyed.back() == "close A" ? destroyed.end()[-2] : destroyed.back(), "A.OnDestroy");
+        EXPECT_EQ(endWhen([] { throw StateError("stuck"); }), destroyed);
+    }
+}
+
 TEST_F(UIManagerTest, APanelDestroyedWhileItOpensOrClosesRunsItsClosingHooksFirst) {
     Listen();
     Open<B>();
