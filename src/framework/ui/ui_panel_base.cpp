@@ -48,7 +48,8 @@ void UIPanelBase::HangUp() {
     if (_state != UIPanelState::Show || !CanBeHungUp()) return;
     const auto self = Self();
     _state = UIPanelState::Hungup;
-    OnHungUp();
+    // It is hung up now, and must leave the screen as any other, whatever its hook throws.
+    Guarded([this] { OnHungUp(); });
     if (_state != UIPanelState::Hungup) return;  // The hook closed or resumed it.
     Play(UIAnimationType::HangUp, [view = GetTransform()] { TransformUtils::SetActive(view, false); });
 }

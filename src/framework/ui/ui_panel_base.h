@@ -89,6 +89,7 @@ protected:
     virtual void OnShow() {}
     /// Its class was opened again while it is open. `data` is lost unless this hook uses it.
     virtual void OnOpenedAgain(UIOperation /*operation*/, const std::any& /*data*/) {}
+    /// What this throws is logged, and the panel leaves the screen all the same.
     virtual void OnHungUp() {}
     virtual void OnResume() {}
     /// The panel is closing. What these and the next one throw is logged, and the close goes on.

@@ -105,6 +105,15 @@ TEST_F(UIManagerTest, ClosingResumesDownToTheNextPanelThatHangsOthersUp) {
                                          "B.OnHungUp", "A.OnHungUp"));
 }
 
+TEST_F(UIManagerTest, APanelWhoseOnHungUpThrowsLeavesTheScreen) {
+    Open<A>();
+    At("A.OnHungUp") = [] { throw StateError("stuck"); };
+    Open<B>(HangsUp);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("stuck")));
+    EXPECT_EQ(Stack(), "aB");
+    EXPECT_FALSE(FindActive("A"));
+}
+
 TEST_F(UIManagerTest, TheMaskLiesBehindTheHighestMaskedPanelAndTakesItsClicks) {
     Open<A>();
     int clicksBehind = 0;
