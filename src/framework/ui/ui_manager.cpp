@@ -6,6 +6,7 @@
 #include "framework/analytics/bi.h"
 #include "framework/ui/screen_resolution.h"
 #include "platform/base/format.h"
+#include "platform/base/scope_exit.h"
 #include "platform/content/built_in_resources.h"
 #include "platform/content/object_template.h"
 #include "sdk/core/message_dispatch.h"
@@ -187,14 +188,27 @@ Panel UIManager::TopFocusable(size_t skippingTop) const {
 
 void UIManager::HungUpOthers(const UIPanelBase& panel) {
     if (!Has(panel, &UIInfo::hungUpOthers)) return;
-    const auto others = OpenList();
-    for (auto other = others.rbegin(); other != others.rend() && panel.State() != UIPanelState::Invalid; ++other) {
-        Guarded([&] { (*other)->HangUp(); });  // The new panel has shown: the rest must go under it, and come back.
+    // The list is read afresh at each step, since a hung-up panel may open one, which goes under the new panel too.
+    _hangingOthersUp.push_back(&panel);
+    const ScopeExit done([this] { _hangingOthersUp.pop_back(); });
+    std::set<Panel> passed;
+    for (auto at = _opeList.rbegin(); at != _opeList.rend() && panel.State() != UIPanelState::Invalid;) {
+        if (const Panel other = *at; passed.insert(other).second) {
+            other->HangUp();
+            at = _opeList.rbegin();
+        } else {
+            ++at;
+        }
     }
 }
 
 void UIManager::ResumeOthers(const UIPanelBase& panel) {
     if (!Has(panel, &UIInfo::hungUpOthers)) return;
+    // A panel that is hanging the others up is about to cover them all: what closes meanwhile brings none back.
+    if (std::ranges::any_of(_hangingOthersUp,
+                            [](const UIPanelBase* other) { return other->State() != UIPanelState::Invalid; })) {
+        return;
+    }
     // The list is read afresh at each step, since a resumed panel may close itself or open one that covers the rest.
     std::set<Panel> passed;
     for (auto at = _opeList.rbegin(); at != _opeList.rend();) {

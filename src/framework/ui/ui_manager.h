@@ -108,6 +108,8 @@ private:
     LayerCanvases _layers{"Common/UICanvas"};
     std::vector<Panel> _opeList;
     std::vector<Opening> _opening;
+    /// The panels whose `HungUpOthers` is running, the latest last.
+    std::vector<const UIPanelBase*> _hangingOthersUp;
 };
 
 }  // namespace Mirel::Framework

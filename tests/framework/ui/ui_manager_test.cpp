@@ -105,6 +105,30 @@ TEST_F(UIManagerTest, ClosingResumesDownToTheNextPanelThatHangsOthersUp) {
                                          "B.OnHungUp", "A.OnHungUp"));
 }
 
+TEST_F(UIManagerTest, EveryPanelUnderANewOneThatHangsOthersUpEndsHungUpThoughItsHooksOpenOrCloseOthers) {
+    Open<B>();
+    Author("C");
+    At("B.OnHungUp") = [] { Manager().Open<C>(Auto); };
+    Open<A>(HangsUp);
+    EXPECT_EQ(Stack(), "bcA");
+    EXPECT_FALSE(FindActive("C"));
+
+    struct W final : ScriptedPanel {};
+    struct X final : ScriptedPanel {};
+    struct Y final : ScriptedPanel {};
+    struct Z final : ScriptedPanel {};
+    Manager().CloseAll();
+    Open<W>();
+    Open<X>(HangsUp);
+    Open<Y>();
+    At("Y.OnHungUp") = [] { Manager().Close<X>(Auto); };
+    Open<Z>(HangsUp);
+    EXPECT_EQ(Stack(), "wyZ");
+    EXPECT_FALSE(FindActive("Y"));
+    Manager().Close<Z>(Auto);
+    EXPECT_EQ(Stack(), "WY");
+}
+
 TEST_F(UIManagerTest, APanelWhoseOnHungUpThrowsLeavesTheScreen) {
     Open<A>();
     At("A.OnHungUp") = [] { throw StateError("stuck"); };
