@@ -52,8 +52,9 @@ Panel UIManager::OpenPanel(std::type_index type, Panel (*create)(), UIOperation 
         if (const auto opening = std::ranges::find(_opening, panel, &Opening::panel); opening != _opening.end()) {
             opening->closeBy.reset();
         }
-        panel->Resume();
-        if (!panel->IsEnding()) panel->OnOpenedAgain(operation, data);  // Its `OnResume` may have ended it.
+        // It is back on the screen whatever its hooks throw, and must get the rest of its opening.
+        Guarded([&] { panel->Resume(); });
+        if (!panel->IsEnding()) Guarded([&] { panel->OnOpenedAgain(operation, data); });  // `OnResume` may end it.
         Announce(panel, state == UIPanelState::Hungup, operation);
         return panel;
     }

@@ -24,8 +24,9 @@ public:
     using Panel = std::shared_ptr<UIPanelBase>;
 
     /// Opens a new `T` with `data` as its parameter; or resumes the open one, which keeps its own. What loading the
-    /// view or an opening hook throws is passed on, and the panel is then not opened. What a panel that it hangs up,
-    /// or a listener of its opening or of the focus, throws is logged, and the opening goes on.
+    /// view or an opening hook throws is passed on, and the panel is then not opened. What the open one's `OnResume`
+    /// or `OnOpenedAgain`, a panel that it hangs up, or a listener of its opening or of the focus throws is logged,
+    /// and the opening goes on.
     template <std::derived_from<UIPanelBase> T>
     std::shared_ptr<T> Open(UIOperation operation, std::any data = {}) {
         const auto create = []() -> Panel { return std::make_shared<T>(); };

@@ -403,6 +403,23 @@ TEST_F(UIManagerTest, APanelThatDestroysItselfAsItIsResumedIsNotToldThatItWasOpe
     EXPECT_EQ(Stack(), "B");
 }
 
+TEST_F(UIManagerTest, APanelBroughtBackByItsClassOpensFullyThoughItsHooksThrow) {
+    Listen();
+    for (const char* hook : {"A.OnResume", "A.OnOpenedAgain"}) {
+        SCOPED_TRACE(hook);
+        Open<A>(R"({"maskType": "Normal"})");
+        Open<B>(HangsUp);
+        At(hook) = [] { throw StateError("stuck"); };
+        TakeSteps();
+        EXPECT_NO_THROW(Manager().Open<A>(Auto));
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("stuck")));
+        EXPECT_EQ(Stack(), "AB");
+        EXPECT_TRUE(FindActive("A/UIWinBG"));
+        EXPECT_EQ(TakeSteps().back(), "focus A");
+        Manager().CloseAll();
+    }
+}
+
 TEST_F(UIManagerTest, APanelWhoseOpeningHookThrowsEndsAsIfTheHookHadDestroyedIt) {
     Listen();
     Open<B>();
