@@ -55,15 +55,15 @@ Panel UIManager::OpenPanel(std::type_index type, Panel (*create)(), UIOperation 
         // It is back on the screen whatever its hooks throw, and must get the rest of its opening.
         Guarded([&] { panel->Resume(); });
         if (!panel->IsEnding()) Guarded([&] { panel->OnOpenedAgain(operation, data); });  // `OnResume` may end it.
-        Announce(panel, state == UIPanelState::Hungup, operation);
+        Announce(panel, state == UIPanelState::Hungup ? Arrival::Resumed : Arrival::Stayed, operation);
         return panel;
     }
 
     Panel panel = create();
-    _opening.push_back({panel, std::nullopt});
+    _opening.push_back({.panel = panel});
     try {
         LoadAndList(panel, std::move(data));
-        Announce(panel, true, operation);
+        Announce(panel, Arrival::New, operation);
     } catch (...) {
         EndOpening(panel);
         throw;
@@ -91,16 +91,27 @@ void UIManager::LoadAndList(const Panel& panel, std::any data) {
     Guarded([&] { MessageDispatch::Instance().Dispatch(MessageFrameType::UIPanelOpen, panel->Name()); });
 }
 
-void UIManager::Announce(const Panel& panel, bool cameForward, UIOperation operation) {
-    const auto isShown = [&] { return panel->State() == UIPanelState::Show; };
-    if (cameForward && isShown() && Has(*panel, &UIInfo::canFocus)) {
-        const Panel top = TopFocusable(0);
-        Guarded([&] { SendFocus(TopFocusable(1), false); });
-        // A panel that a listener of the blur opened above it has taken the focus.
-        if (isShown() && TopFocusable(0) == top) Guarded([&] { SendFocus(panel, true); });
-    }
+void UIManager::Announce(const Panel& panel, Arrival arrival, UIOperation operation) {
+    if (arrival != Arrival::Stayed && Has(*panel, &UIInfo::canFocus)) TakeFocus(panel, arrival);
     ReCheckMask();
     Track("ui_open", *panel, "open_type", operation);
+}
+
+// A new panel takes the focus only as the top panel that can, since a listener of its opening may have opened another
+// above it, which has taken the focus already. One brought back takes it where it stands.
+void UIManager::TakeFocus(const Panel& panel, Arrival arrival) {
+    const auto mayTake = [&] {
+        return arrival == Arrival::New ? TopFocusable(0) == panel : panel->State() == UIPanelState::Show;
+    };
+    if (!mayTake()) return;
+    const Panel top = TopFocusable(0);
+    Guarded([&] { SendFocus(arrival == Arrival::New ? FocusedUnder(panel) : TopFocusable(1), false); });
+    // A panel that a listener of the blur opened above it has taken the focus.
+    if (!mayTake() || TopFocusable(0) != top) return;
+    if (const auto opening = std::ranges::find(_opening, panel, &Opening::panel); opening != _opening.end()) {
+        opening->focused = true;
+    }
+    Guarded([&] { SendFocus(panel, true); });
 }
 
 std::optional<UIOperation> UIManager::EndOpening(const Panel& panel) {
@@ -177,6 +188,16 @@ bool UIManager::IsOpen(const Panel& panel) const { return panel && GetOpenPanel(
 
 Panel UIManager::LastNumOpenPanelInfo(int num) const {
     return num >= 1 && num <= std::ssize(_opeList) ? _opeList.end()[-num] : nullptr;
+}
+
+Panel UIManager::FocusedUnder(const Panel& panel) const {
+    const auto mayHaveFocus = [this](const Panel& other) {
+        const auto opening = std::ranges::find(_opening, other, &Opening::panel);
+        return (opening == _opening.end() || opening->focused) && Has(*other, &UIInfo::canFocus);
+    };
+    const auto found =
+        std::find_if(std::make_reverse_iterator(std::ranges::find(_opeList, panel)), _opeList.rend(), mayHaveFocus);
+    return found == _opeList.rend() ? nullptr : *found;
 }
 
 Panel UIManager::TopFocusable(size_t skippingTop) const {

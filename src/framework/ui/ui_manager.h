@@ -87,20 +87,26 @@ protected:
     void OnFrame() override { onFrame(); }
 
 private:
-    /// A new panel until `Open` returns it, and how it was last asked to close before it was listed, unless it has been
-    /// opened again since.
+    /// A new panel until `Open` returns it, how it was last asked to close before it was listed, unless it has been
+    /// opened again since, and whether it has been given the focus.
     struct Opening {
         Panel panel;
         std::optional<UIOperation> closeBy;
+        bool focused = false;
     };
+    /// How an opening finds its panel: as it was, back from hanging up, or new.
+    enum class Arrival { Stayed, Resumed, New };
 
     Panel OpenPanel(std::type_index type, Panel (*create)(), UIOperation operation, std::any data);
     void LoadAndList(const Panel& panel, std::any data);
-    void Announce(const Panel& panel, bool cameForward, UIOperation operation);
+    void Announce(const Panel& panel, Arrival arrival, UIOperation operation);
+    void TakeFocus(const Panel& panel, Arrival arrival);
     std::optional<UIOperation> EndOpening(const Panel& panel);
     Panel FindOpenOrOpening(std::type_index type) const;
     void CloseAllWhere(bool (*shouldClose)(const UIPanelBase&));
     Panel TopFocusable(size_t skippingTop) const;
+    /// The first panel under this one that can take the focus, passing over new ones that have not been given it.
+    Panel FocusedUnder(const Panel& panel) const;
     void ReCheckMask();
     void CreateMask();
     void UseProfile(ScreenOrientation orientation);

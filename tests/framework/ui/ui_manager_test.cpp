@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "framework/animation/animator_controller.h"
@@ -71,15 +72,33 @@ TEST_F(UIManagerTest, HooksAndMessagesComeInOrderWhenTapsOpenAndCloseAPanel) {
     EXPECT_THAT(TakeSteps(), testing::Each(testing::Not(testing::ContainsRegex("open A|focus|blur"))));
 }
 
-TEST_F(UIManagerTest, APanelOpenedByAListenerOfTheFocusKeepsTheFocus) {
+TEST_F(UIManagerTest, AfterAListenerOpensAnotherPanelTheTopOneThatCanTakeTheFocusHasIt) {
     Listen();
-    Open<B>();
     Author("C");
-    At("blur B") = [] { Manager().Open<C>(Auto); };
-    Open<A>();
-    EXPECT_EQ(Stack(), "BAC");
-    EXPECT_EQ(Count("focus A"), 0);
-    EXPECT_EQ(TakeSteps().back(), "focus C");
+    Author("D", R"({"hungUpOthers": true, "canFocus": false})");
+    struct Case {
+        const char* moment;
+        Action openAnother;
+        const char* stack;
+        const char* focused;
+    };
+    const Action openC = [] { Manager().Open<C>(Auto); }, openD = [] { Manager().Open<D>(Auto); };
+    for (const auto& [moment, openAnother, stack, focused] :
+         {Case{"blur B", openC, "BAC", "C"}, Case{"open A", openC, "BAC", "C"}, Case{"open A", openD, "baD", "A"}}) {
+        SCOPED_TRACE(Format("{0} opens {1}", moment, stack));
+        Open<B>();
+        At(moment) = openAnother;
+        TakeSteps();
+        Open<A>();
+        EXPECT_EQ(Stack(), stack);
+        std::set<std::string> withFocus = {"B"};
+        for (const std::string& step : TakeSteps()) {
+            if (step.starts_with("focus ")) withFocus.insert(step.substr(6));
+            if (step.starts_with("blur ")) withFocus.erase(step.substr(5));
+        }
+        EXPECT_THAT(withFocus, ElementsAre(focused));
+        Manager().CloseAll();
+    }
 }
 
 TEST_F(UIManagerTest, ClosingResumesDownToTheNextPanelThatHangsOthersUp) {
