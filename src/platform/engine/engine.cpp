@@ -1,5 +1,6 @@
 #include "platform/engine/engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -69,9 +70,14 @@ Engine::~Engine() {
         holdReleased.wait(lock, [this, heldHere] { return _holds == heldHere; });
     }
     _parts->mailbox->Close();
-    _parts->scene.Abandon();
-    _parts->phases = {};
-    _slots.Clear();
+    // What a destructor makes meanwhile goes too, while this thread still reaches this engine: freed with the members,
+    // it would reach another run or none.
+    do {
+        _parts->scene.Abandon();
+        _parts->phases = {};
+        _slots.Clear();
+    } while (_parts->scene.ObjectCount() > 0 ||
+             std::ranges::any_of(_parts->phases, [](const auto& work) { return !work.empty(); }));
     for (HeldEngine* hold = latestHold; hold; hold = hold->_outer) {
         if (hold->_engine == this) hold->_engine = nullptr;
     }

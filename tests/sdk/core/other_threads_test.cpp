@@ -1,4 +1,5 @@
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -97,6 +98,28 @@ TEST(OtherThreadsTest, AnInstanceIsReadOnTheMainThreadAlone) {
         EXPECT_NO_THROW(UtilsMainThreadRunner::DebounceRun("posted", 1, [] {}));
     });
     EXPECT_TRUE(Hub::HaveInstance() && Host::HaveInstance());
+}
+
+// A hub that is first asked for in the destructor of another, as the run ends. Each notes the run that it ends in.
+struct Witness : SingletonMono<Witness> {
+    ~Witness() override { endedIn = &Engine::Current(); }
+    inline static Engine* endedIn = nullptr;
+};
+struct Late : Singleton<Late> {
+    ~Late() override { Witness::Instance(); }
+};
+
+TEST(OtherThreadsTest, WhatTheEndOfARunMakesEndsInThatRun) {
+    for (const bool anotherIsLive : {true, false}) {
+        std::optional<TestApp> live;
+        if (anotherIsLive) live.emplace();
+        Witness::endedIn = nullptr;
+        TestApp ending;
+        Late::Instance();
+        Engine* const endingEngine = &ending.GetEngine();
+        ending.Kill();
+        EXPECT_EQ(Witness::endedIn, endingEngine) << anotherIsLive;
+    }
 }
 
 }  // namespace
