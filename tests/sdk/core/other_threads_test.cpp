@@ -1,9 +1,11 @@
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "platform/engine/mailbox.h"
 #include "sandbox/packages/simulated_notifications.h"
 #include "sdk/core/singleton_mono.h"
 #include "sdk/core/utils_log.h"
@@ -120,6 +122,64 @@ TEST(OtherThreadsTest, WhatTheEndOfARunMakesEndsInThatRun) {
         ending.Kill();
         EXPECT_EQ(Witness::endedIn, endingEngine) << anotherIsLive;
     }
+}
+
+TEST(OtherThreadsTest, TheEndOfARunMayEndAnotherWhoseAppItsWorkOwns) {
+    for (const bool posted : {true, false}) {
+        auto other = std::make_shared<TestApp>();
+        const std::weak_ptr<TestApp> watch = other;
+        TestApp ending;
+        UtilsMainThreadRunner::Instance();
+        Witness::Instance();
+        Engine* const endingEngine = &ending.GetEngine();
+        ending.GetEngine().State<AtTheEnd>().work = [] {
+            EXPECT_THROW(UtilsMainThreadRunner::DebounceRun("posted", 1, [] {}), StateError);
+        };
+        Action owner = [other = std::exchange(other, nullptr)] {};
+        posted ? ending.GetEngine().MainThread()->Post(std::move(owner))
+               : UtilsMainThreadRunner::DebounceRun("reload", 2000, std::move(owner));
+        ending.Kill();
+        EXPECT_TRUE(watch.expired()) << posted;
+        EXPECT_EQ(Witness::endedIn, endingEngine) << posted;
+        EXPECT_THROW(Engine::Current(), StateError) << posted;
+    }
+}
+
+// Another thread keeps posting and logging while runs end and begin beside a live one: each call lands in a run that
+// is live, or is refused with a typed error.
+TEST(OtherThreadsTest, AThreadPostsAndLogsAcrossKillsAndRelaunches) {
+    std::atomic<int> logged = 0;
+    const auto provideLog = [&logged](Engine& engine) {
+        engine.Provide<DebugLog>(std::make_shared<DebugLog>([&logged](LogLevel, std::string_view) { ++logged; }));
+    };
+    TestApp live;
+    provideLog(live.GetEngine());
+    UtilsMainThreadRunner::Instance();
+    std::atomic<int> ran = 0;
+    std::jthread poster([&ran](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            try {
+                UtilsMainThreadRunner::DebounceRun("posted", 1, [&ran] { ++ran; });
+            } catch (const StateError&) {
+            }
+            UtilsLog::W("from another thread");
+        }
+    });
+    TestApp other(TestApp::Start::Stopped);
+    other.onLaunch.Add(provideLog);
+    for (int i = 0; i < 50; ++i) {
+        other.Relaunch();
+        UtilsMainThreadRunner::Instance();
+        other.Step(0.1);
+        if (i % 2 == 0) live.GetEngine();
+        other.Kill();
+        live.Step(0.1);
+    }
+    poster.request_stop();
+    poster.join();
+    live.Step(0.1);
+    EXPECT_GT(ran, 0);
+    EXPECT_GT(logged, 0);
 }
 
 }  // namespace
