@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/base/scope_exit.h"
+#include "platform/media/animator_graph.h"
 #include "tests/framework/ui/panel_fixture.h"
 
 namespace Mirel::Framework::PanelTests {
@@ -38,10 +39,10 @@ int Ran(size_t life, std::string_view hook) {
 
 bool Has(const Panel& panel, bool UIInfo::* setting) { return *panel->GetUIInfo().*setting; }
 
-/// Opens, closes and destroys panels of random settings, from the outside and from every hook and message, which may
-/// also throw; and after each move checks that the open panels are on the screen or hung up as they should be, that
-/// every other one has ended or is playing its close, that the hooks of each have run in pairs, and that the focus and
-/// the mask are on the right panel.
+/// Opens, closes, destroys and animates panels of random settings, from the outside and from every hook and message,
+/// which may also throw, and clicks the mask; and after each move checks that the open panels are on the screen or hung
+/// up as they should be, that every other one has ended or is playing its close, that the hooks of each have run in
+/// pairs, and that the focus and the mask are on the right panel.
 class SeededPanels : public PanelFixture, public testing::WithParamInterface<int> {
 protected:
     SeededPanels() {
@@ -188,7 +189,7 @@ private:
     std::pair<std::string, Action> AnyDeed(Where where) {
         const Kind& kind = AnyKind();
         const UIOperation operation = AnyOperation();
-        switch (Between(0, where == Outside ? 6 : 9)) {
+        switch (Between(0, where == Outside ? 9 : 11)) {
             case 0:
             case 1:
             case 2:
@@ -198,10 +199,21 @@ private:
                 return {"close " + kind.name, [&kind, operation] { kind.close(operation); }};
             case 5:
                 return {"close all", [] { Manager().CloseAll(); }};
+            case 6: {
+                const char* state = std::array{"open", "close", "hangup", "resume"}[static_cast<size_t>(Between(0, 3))];
+                return {Format("animate {0} with {1}", kind.name, state), [this, &kind, state] {
+                            if (const Panel panel = kind.find()) Animate(*panel, state);
+                        }};
+            }
             case 7:
+                return {"stop the animation of " + kind.name, [&kind] {
+                            if (const Panel panel = kind.find()) panel->StopAnimationTimer();
+                        }};
+            case 8:
+                if (where == Outside) return {"click the mask", [] { ClickMask(); }};
                 if (where == InHook) return {"destroy itself", [] { Script::Current().speaker->Destroy(); }};
                 [[fallthrough]];
-            case 6:
+            case 9:
                 return {"destroy " + kind.name, [&kind] {
                             if (const Panel panel = kind.find()) panel->Destroy();
                         }};
@@ -244,7 +256,18 @@ private:
         }
     }
 
-    /// Whether the animation that the last run of that hook began may still be playing.
+    /// Plays an animation of the panel's own, as game code may at any time.
+    void Animate(UIPanelBase& panel, const char* state) {
+        _animated[LifeOf(panel)] = _elapsed;
+        panel.PlayAnimation(HashName(state));
+    }
+
+    static void ClickMask() {
+        if (const auto mask = Testing::FindActive("UIWinBG")) mask->GetComponent<Button>()->onClick();
+    }
+
+    /// Whether the animation that the last run of that hook began, or one that it was given since, may still be
+    /// playing.
     bool MayStillPlay(const UIPanelBase& panel, const std::string& hook) {
         if (!panel.GetAnimatorController()) return false;
         auto& [count, since] = _began[{LifeOf(panel), hook}];
@@ -252,7 +275,8 @@ private:
             count = now;
             since = _elapsed;
         }
-        return _elapsed - since < 0.6;
+        const auto animated = _animated.find(LifeOf(panel));
+        return _elapsed - std::max(since, animated == _animated.end() ? since : animated->second) < 0.6;
     }
 
     std::mt19937_64 _random{static_cast<uint64_t>(GetParam() + 1000 * GTEST_FLAG_GET(random_seed))};
@@ -271,6 +295,8 @@ private:
     /// were brought back, which take it where they stand.
     std::set<size_t> _withFocus;
     std::map<std::pair<size_t, std::string>, std::pair<int, double>> _began;
+    /// When each panel was last given an animation of its own.
+    std::map<size_t, double> _animated;
 };
 
 TEST_P(SeededPanels, KeepEveryPanelInItsPlaceWithItsHooksPaired) {
