@@ -50,8 +50,7 @@ void UIPanelBase::HangUp() {
     _state = UIPanelState::Hungup;
     // It is hung up now, and must leave the screen as any other, whatever its hook throws.
     Guarded([this] { OnHungUp(); });
-    if (_state != UIPanelState::Hungup) return;  // The hook closed or resumed it.
-    Play(UIAnimationType::HangUp, [view = GetTransform()] { TransformUtils::SetActive(view, false); });
+    if (_state == UIPanelState::Hungup) Play(UIAnimationType::HangUp);  // Unless the hook closed or resumed it.
 }
 
 void UIPanelBase::Resume() {
@@ -139,11 +138,17 @@ void UIPanelBase::CancelAnimationTimer() {
     if (_animationTimeId >= 0) TimerHub::Instance().RemoveId(std::exchange(_animationTimeId, -1));
 }
 
-// Destruction is not the close animation's finish action, which a later animation could cancel: a closed panel goes
-// when its last animation ends, whichever that is.
+// Neither destruction nor leaving the screen is the finish action of the close or the hang-up animation, which a later
+// animation could cancel: a closed panel goes, and a hung-up one leaves the screen, when its last animation ends,
+// whichever that is.
 void UIPanelBase::FinishAnimation() {
     CallOnce(_animationFinishCB);
-    if (_closing == Closing::Animation && _animationTimeId < 0) Destroy();
+    if (_animationTimeId >= 0) return;  // The finish action began another.
+    if (_closing == Closing::Animation) {
+        Destroy();
+    } else if (_state == UIPanelState::Hungup) {
+        TransformUtils::SetActive(GetTransform(), false);
+    }
 }
 
 }  // namespace Mirel::Framework

@@ -55,7 +55,8 @@ public:
     void Destroy();
 
     /// Plays an animator state and runs `finishCB` when its clip has had its real time; at once without an animator.
-    /// An animation that is still pending is cancelled, and its finish action dropped.
+    /// An animation that is still pending is cancelled, and its finish action dropped; a closed panel still goes, and a
+    /// hung-up one still leaves the screen, when the last of its animations ends.
     void PlayAnimation(int stateNameHash, Action finishCB = nullptr);
     /// Ends the wait for a pending animation, and runs its finish action now.
     void StopAnimationTimer();

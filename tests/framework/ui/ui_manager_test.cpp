@@ -157,6 +157,23 @@ TEST_F(UIManagerTest, APanelWhoseOnHungUpThrowsLeavesTheScreen) {
     EXPECT_FALSE(FindActive("A"));
 }
 
+TEST_F(UIManagerTest, AHungUpPanelGivenAnotherAnimationLeavesTheScreenWhenThatEnds) {
+    const auto a = Open<A>("{}", Animated);
+    app.RunFor(1);
+    MessageDispatch::Instance().AddEventListener<UIManager::Panel, bool>(
+        UIMessageType::OnWindowFocus, [](const UIManager::Panel& panel, bool focused) {
+            if (!focused) panel->PlayAnimation(HashName("open"));
+        });
+    Open<B>(HangsUp);
+    app.RunFor(0.3);
+    a->PlayAnimation(HashName("resume"));
+    app.RunFor(0.4);
+    EXPECT_TRUE(FindActive("A"));
+    app.RunFor(0.2);
+    EXPECT_EQ(Stack(), "aB");
+    EXPECT_FALSE(FindActive("A"));
+}
+
 TEST_F(UIManagerTest, TheMaskLiesBehindTheHighestMaskedPanelAndTakesItsClicks) {
     Open<A>();
     int clicksBehind = 0;
