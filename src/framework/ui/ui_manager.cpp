@@ -24,10 +24,6 @@ std::type_index ClassOf(const UIPanelBase& panel) { return typeid(panel); }
 // A panel whose view was destroyed from outside has no settings left, and takes part in nothing.
 bool Has(const UIPanelBase& panel, bool UIInfo::* setting) { return panel.GetUIInfo() && *panel.GetUIInfo().*setting; }
 
-void SendFocus(const Panel& panel, bool focused) {
-    if (panel) MessageDispatch::Instance().Dispatch(UIMessageType::OnWindowFocus, panel, focused);
-}
-
 void Track(const char* event, const UIPanelBase& panel, const char* operationKey, UIOperation operation) {
     BI::TrackEvent(event, {{"ui_name", panel.Name()}, {operationKey, static_cast<int>(operation)}});
 }
@@ -108,10 +104,16 @@ void UIManager::TakeFocus(const Panel& panel, Arrival arrival) {
     Guarded([&] { SendFocus(arrival == Arrival::New ? FocusedUnder(panel) : TopFocusable(1), false); });
     // A panel that a listener of the blur opened above it has taken the focus.
     if (!mayTake() || TopFocusable(0) != top) return;
-    if (const auto opening = std::ranges::find(_opening, panel, &Opening::panel); opening != _opening.end()) {
-        opening->focused = true;
-    }
     Guarded([&] { SendFocus(panel, true); });
+}
+
+// A new panel may be given the focus before its own turn, by a close that its hooks or listeners ask for.
+void UIManager::SendFocus(const Panel& panel, bool focused) {
+    if (!panel) return;
+    if (const auto opening = std::ranges::find(_opening, panel, &Opening::panel); opening != _opening.end()) {
+        opening->focused = focused;
+    }
+    MessageDispatch::Instance().Dispatch(UIMessageType::OnWindowFocus, panel, focused);
 }
 
 std::optional<UIOperation> UIManager::EndOpening(const Panel& panel) {

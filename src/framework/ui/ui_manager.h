@@ -88,7 +88,7 @@ protected:
 
 private:
     /// A new panel until `Open` returns it, how it was last asked to close before it was listed, unless it has been
-    /// opened again since, and whether it has been given the focus.
+    /// opened again since, and whether it holds the focus.
     struct Opening {
         Panel panel;
         std::optional<UIOperation> closeBy;
@@ -101,11 +101,12 @@ private:
     void LoadAndList(const Panel& panel, std::any data);
     void Announce(const Panel& panel, Arrival arrival, UIOperation operation);
     void TakeFocus(const Panel& panel, Arrival arrival);
+    void SendFocus(const Panel& panel, bool focused);
     std::optional<UIOperation> EndOpening(const Panel& panel);
     Panel FindOpenOrOpening(std::type_index type) const;
     void CloseAllWhere(bool (*shouldClose)(const UIPanelBase&));
     Panel TopFocusable(size_t skippingTop) const;
-    /// The first panel under this one that can take the focus, passing over new ones that have not been given it.
+    /// The first panel under this one that can take the focus, passing over new ones that do not hold it.
     Panel FocusedUnder(const Panel& panel) const;
     void ReCheckMask();
     void CreateMask();

@@ -83,8 +83,14 @@ TEST_F(UIManagerTest, AfterAListenerOpensAnotherPanelTheTopOneThatCanTakeTheFocu
         const char* focused;
     };
     const Action openC = [] { Manager().Open<C>(Auto); }, openD = [] { Manager().Open<D>(Auto); };
+    // Closing B gives the focus to A, which is still opening, before C covers it.
+    const Action openCClosingB = [] {
+        At("C.OnPostUIAssemble") = [] { Manager().Close<B>(Auto); };
+        Manager().Open<C>(Auto);
+    };
     for (const auto& [moment, openAnother, stack, focused] :
-         {Case{"blur B", openC, "BAC", "C"}, Case{"open A", openC, "BAC", "C"}, Case{"open A", openD, "baD", "A"}}) {
+         {Case{"blur B", openC, "BAC", "C"}, Case{"open A", openC, "BAC", "C"}, Case{"open A", openD, "baD", "A"},
+          Case{"blur B", openCClosingB, "AC", "C"}}) {
         SCOPED_TRACE(Format("{0} opens {1}", moment, stack));
         Open<B>();
         At(moment) = openAnother;
