@@ -93,11 +93,11 @@ void UIManager::Announce(const Panel& panel, Arrival arrival, UIOperation operat
     Track("ui_open", *panel, "open_type", operation);
 }
 
-// A new panel takes the focus only as the top panel that can, since a listener of its opening may have opened another
-// above it, which has taken the focus already. One brought back takes it where it stands.
+// A panel takes the focus as the top panel that can, since a listener of its opening may have opened another above it,
+// which has taken the focus already. One brought back takes it also where it stands, as long as it is on the screen.
 void UIManager::TakeFocus(const Panel& panel, Arrival arrival) {
     const auto mayTake = [&] {
-        return arrival == Arrival::New ? TopFocusable(0) == panel : panel->State() == UIPanelState::Show;
+        return TopFocusable(0) == panel || (arrival == Arrival::Resumed && panel->State() == UIPanelState::Show);
     };
     if (!mayTake()) return;
     const Panel top = TopFocusable(0);

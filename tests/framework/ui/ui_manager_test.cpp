@@ -43,6 +43,15 @@ struct UIManagerTest : PanelFixture {
         app.Step();
         Testing::TapAt(app, {20, 20});
     }
+
+    /// Who holds the focus after the steps so far, when those named held it before them.
+    static std::set<std::string> HoldingFocus(std::set<std::string> before) {
+        for (const std::string& step : TakeSteps()) {
+            if (step.starts_with("focus ")) before.insert(step.substr(6));
+            if (step.starts_with("blur ")) before.erase(step.substr(5));
+        }
+        return before;
+    }
 };
 
 TEST_F(UIManagerTest, HooksAndMessagesComeInOrderWhenTapsOpenAndCloseAPanel) {
@@ -97,14 +106,21 @@ TEST_F(UIManagerTest, AfterAListenerOpensAnotherPanelTheTopOneThatCanTakeTheFocu
         TakeSteps();
         Open<A>();
         EXPECT_EQ(Stack(), stack);
-        std::set<std::string> withFocus = {"B"};
-        for (const std::string& step : TakeSteps()) {
-            if (step.starts_with("focus ")) withFocus.insert(step.substr(6));
-            if (step.starts_with("blur ")) withFocus.erase(step.substr(5));
-        }
-        EXPECT_THAT(withFocus, ElementsAre(focused));
+        EXPECT_THAT(HoldingFocus({"B"}), ElementsAre(focused));
         Manager().CloseAll();
     }
+}
+
+TEST_F(UIManagerTest, APanelBroughtBackByItsClassKeepsTheFocusThoughAListenerOfTheBlurHangsItUpAgain) {
+    Listen();
+    Open<B>();
+    Open<C>(R"({"hungUpOthers": true, "canFocus": false})");
+    Author("D", R"({"hungUpOthers": true, "canFocus": false})");
+    At("blur B") = [] { Manager().Open<D>(Auto); };
+    TakeSteps();
+    Manager().Open<B>(Auto);
+    EXPECT_EQ(Stack(), "bcD");
+    EXPECT_THAT(HoldingFocus({"B"}), ElementsAre("B"));
 }
 
 TEST_F(UIManagerTest, ClosingResumesDownToTheNextPanelThatHangsOthersUp) {
