@@ -48,10 +48,12 @@ Panel UIManager::OpenPanel(std::type_index type, Panel (*create)(), UIOperation 
         if (const auto opening = std::ranges::find(_opening, panel, &Opening::panel); opening != _opening.end()) {
             opening->closeBy.reset();
         }
+        // Under a panel that is hanging the others up, it stays hung up, and comes back with the others.
+        const bool resumes = state == UIPanelState::Hungup && !HangingOthersUp();
         // It is back on the screen whatever its hooks throw, and must get the rest of its opening.
-        Guarded([&] { panel->Resume(); });
+        if (resumes) Guarded([&] { panel->Resume(); });
         if (!panel->IsEnding()) Guarded([&] { panel->OnOpenedAgain(operation, data); });  // `OnResume` may end it.
-        Announce(panel, state == UIPanelState::Hungup ? Arrival::Resumed : Arrival::Stayed, operation);
+        Announce(panel, resumes ? Arrival::Resumed : Arrival::Stayed, operation);
         return panel;
     }
 
@@ -226,13 +228,15 @@ void UIManager::HungUpOthers(const UIPanelBase& panel) {
     }
 }
 
+bool UIManager::HangingOthersUp() const {
+    return std::ranges::any_of(_hangingOthersUp,
+                               [](const UIPanelBase* other) { return other->State() != UIPanelState::Invalid; });
+}
+
 void UIManager::ResumeOthers(const UIPanelBase& panel) {
     if (!Has(panel, &UIInfo::hungUpOthers)) return;
     // A panel that is hanging the others up is about to cover them all: what closes meanwhile brings none back.
-    if (std::ranges::any_of(_hangingOthersUp,
-                            [](const UIPanelBase* other) { return other->State() != UIPanelState::Invalid; })) {
-        return;
-    }
+    if (HangingOthersUp()) return;
     // The list is read afresh at each step, since a resumed panel may close itself or open one that covers the rest.
     std::set<Panel> passed;
     for (auto at = _opeList.rbegin(); at != _opeList.rend();) {

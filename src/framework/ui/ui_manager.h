@@ -108,6 +108,8 @@ private:
     Panel TopFocusable(size_t skippingTop) const;
     /// The first panel under this one that can take the focus, passing over new ones that do not hold it.
     Panel FocusedUnder(const Panel& panel) const;
+    /// Whether a panel that is still opening is hanging the others up: every listed panel is about to be under it.
+    bool HangingOthersUp() const;
     void ReCheckMask();
     void CreateMask();
     void UseProfile(ScreenOrientation orientation);

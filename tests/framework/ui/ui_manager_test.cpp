@@ -168,6 +168,18 @@ TEST_F(UIManagerTest, EveryPanelUnderANewOneThatHangsOthersUpEndsHungUpThoughIts
     EXPECT_FALSE(FindActive("Y"));
     Manager().Close<Z>(Auto);
     EXPECT_EQ(Stack(), "WY");
+
+    // Opened again by its class as it is hung up, it waits under the new panel, and comes back with the others.
+    struct U final : ScriptedPanel {};
+    struct V final : ScriptedPanel {};
+    Manager().CloseAll();
+    Open<U>();
+    At("U.OnHungUp") = [] { Manager().Open<U>(Auto); };
+    Open<V>(HangsUp);
+    EXPECT_EQ(Stack(), "uV");
+    EXPECT_FALSE(FindActive("U"));
+    Manager().Close<V>(Auto);
+    EXPECT_EQ(Stack(), "U");
 }
 
 TEST_F(UIManagerTest, APanelWhoseOnHungUpThrowsLeavesTheScreen) {
