@@ -76,6 +76,27 @@ bool IsHidden(const std::filesystem::path& asset) {
     return std::ranges::any_of(asset, [](const std::filesystem::path& name) { return name.string().starts_with('.'); });
 }
 
+void PublishContent(const Options& options, const Secrets& secrets) {
+    const uint64_t version = ReleaseNumber(options.contentVersion);
+    // The runtime gives what resources/ and config/ leave out, but no game is only its module. An empty folder
+    // is as likely the mount point of a drive that is not mounted.
+    const std::filesystem::path content = options.assets / "content";
+    if (!std::filesystem::exists(std::filesystem::symlink_status(content))) {
+        throw Platform::DataError(content.string() + " is not there: it holds what devices download of the game");
+    }
+    AssetFiles gameContent = ReadAssetFiles(content, secrets.files);
+    if (std::ranges::all_of(gameContent, [](const auto& asset) { return IsHidden(asset.first); })) {
+        throw Platform::DataError(
+            content.string() +
+            " holds no files but hidden ones: it holds what devices download of the game. Is its drive mounted?");
+    }
+    AssetFiles files = GameAssets(ReadModule(options.module));
+    files.merge(gameContent);
+    const auto folder = ReleaseFolder(options.content, options.appVersion);
+    Release(files, version, secrets.contentKey).PublishUpdate(folder);
+    fmt::print("Packed {} assets as content {} into {}\n", files.size(), version, folder.string());
+}
+
 void Pack(const Options& options) {
     for (const auto& shipped : {options.assets, options.content, options.app}) {
         if (!shipped.empty()) Secrets::CheckKeptOut(options.secrets, shipped);
@@ -83,31 +104,14 @@ void Pack(const Options& options) {
     if (options.generateSecrets) Secrets::Generate().WriteMissing(options.secrets);
     const Secrets secrets = Secrets::Read(options.secrets);
 
-    // The content goes first, so that a release that is refused leaves the app as it was.
-    if (!options.content.empty()) {
-        const uint64_t version = ReleaseNumber(options.contentVersion);
-        // The runtime gives what resources/ and config/ leave out, but no game is only its module. An empty folder
-        // is as likely the mount point of a drive that is not mounted.
-        const std::filesystem::path content = options.assets / "content";
-        if (!std::filesystem::exists(std::filesystem::symlink_status(content))) {
-            throw Platform::DataError(content.string() + " is not there: it holds what devices download of the game");
-        }
-        AssetFiles gameContent = ReadAssetFiles(content, secrets.files);
-        if (std::ranges::all_of(gameContent, [](const auto& asset) { return IsHidden(asset.first); })) {
-            throw Platform::DataError(
-                content.string() +
-                " holds no files but hidden ones: it holds what devices download of the game. Is its drive mounted?");
-        }
-        AssetFiles files = GameAssets(ReadModule(options.module));
-        files.merge(gameContent);
-        const auto folder = ReleaseFolder(options.content, options.appVersion);
-        Release(files, version, secrets.contentKey).PublishUpdate(folder);
-        fmt::print("Packed {} assets as content {} into {}\n", files.size(), version, folder.string());
-    }
-    if (!options.app.empty()) {
-        PackApp(options.assets, secrets, options.urls, options.app);
-        fmt::print("Packed the app into {}\n", options.app.string());
-    }
+    const auto publish = [&] {
+        if (!options.content.empty()) PublishContent(options, secrets);
+    };
+    if (options.app.empty()) return publish();
+    // The content is published once the app has passed every check, and before it is replaced, so that a refusal of
+    // either leaves both as they were.
+    PackApp(options.assets, secrets, options.urls, options.app, publish);
+    fmt::print("Packed the app into {}\n", options.app.string());
 }
 
 }  // namespace

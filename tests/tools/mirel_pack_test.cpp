@@ -197,6 +197,23 @@ TEST_F(MirelPackTest, ASecretNeverShips) {
     }
 }
 
+// A packer asked for both fails whole or succeeds whole: devices of an app that was not packed must not be served the
+// content that was meant to go with it, nor an app be packed beside content that was refused.
+TEST_F(MirelPackTest, ARefusalOfTheAppOrOfTheContentLeavesBothAsTheyWere) {
+    ASSERT_EQ(Publish({"--content-version", "5", "--app", "app", "--res-url", "https://example.test/content/"}), 0)
+        << output;
+    const Bytes five = Served();
+    const Bytes record = ReadFile(folder.Path() / "app/resources/Config/ProjectConfig.json");
+
+    EXPECT_EQ(Publish({"--content-version", "6", "--app", "app", "--res-url", "https://example.test/content"}), 1);
+    EXPECT_THAT(output, HasSubstr("must end in"));
+    EXPECT_EQ(Served(), five);
+
+    EXPECT_EQ(Publish({"--content-version", "4", "--app", "app", "--res-url", "https://example.test/other/"}), 1);
+    EXPECT_THAT(output, HasSubstr("serves content 5"));
+    EXPECT_EQ(ReadFile(folder.Path() / "app/resources/Config/ProjectConfig.json"), record);
+}
+
 // As two build jobs that pack the same app at once: neither may put in place what the other is still making.
 TEST_F(MirelPackTest, TwoPackersOfOneAppTakeTurns) {
     const auto app = [&] {

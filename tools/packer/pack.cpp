@@ -112,7 +112,8 @@ void PutInPlace(const fs::path& staged, const fs::path& resources) {
 
 }  // namespace
 
-void PackApp(const fs::path& assetsFolder, const Secrets& secrets, const ServerUrls& urls, const fs::path& appFolder) {
+void PackApp(const fs::path& assetsFolder, const Secrets& secrets, const ServerUrls& urls, const fs::path& appFolder,
+             const Action& alongside) {
     const fs::path config = FolderOf(assetsFolder, "config");
     const JsonNode record = ReadObject(config / "ProjectConfig.json");
     const JsonNode services = ReadObject(config / "ServiceConfig.json");
@@ -148,6 +149,7 @@ void PackApp(const fs::path& assetsFolder, const Secrets& secrets, const ServerU
                 Format("{0}, as the app reads it: {1}", (config / "ServiceConfig.json").string(), error.what()));
         }
     }
+    if (alongside) alongside();
     PutInPlace(resources, appFolder / "resources");
 }
 
