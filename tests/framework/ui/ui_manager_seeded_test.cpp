@@ -102,6 +102,11 @@ protected:
             } else {
                 ASSERT_TRUE(!onScreen || MayStillPlay(**panel, "OnHungUp"));
             }
+            if ((*panel)->State() == UIPanelState::Hungup) {
+                ASSERT_TRUE(std::any_of(std::next(panel), list.end(), [](const Panel& above) {
+                    return Has(above, &UIInfo::hungUpOthers);
+                })) << "it is hung up under no panel that hangs the others up";
+            }
             if (!Has(*panel, &UIInfo::hungUpOthers)) continue;
             for (auto under = list.begin(); under != panel; ++under) {
                 SCOPED_TRACE("under it " + (*under)->Name());
