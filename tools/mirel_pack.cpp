@@ -78,8 +78,8 @@ bool IsHidden(const std::filesystem::path& asset) {
 
 void PublishContent(const Options& options, const Secrets& secrets) {
     const uint64_t version = ReleaseNumber(options.contentVersion);
-    // The runtime gives what resources/ and config/ leave out, but no game is only its module. An empty folder
-    // is as likely the mount point of a drive that is not mounted.
+    // The runtime gives what resources/ and config/ leave out, but no game is only its module. An empty folder is as
+    // likely the mount point of a drive that is not mounted.
     const std::filesystem::path content = options.assets / "content";
     if (!std::filesystem::exists(std::filesystem::symlink_status(content))) {
         throw Platform::DataError(content.string() + " is not there: it holds what devices download of the game");

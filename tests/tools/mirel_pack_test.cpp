@@ -195,6 +195,11 @@ TEST_F(MirelPackTest, ASecretNeverShips) {
             fs::remove_all(assets / made);
         }
     }
+
+    // An empty file is no secret's copy, though the secrets folder keeps one.
+    WriteFile(folder.Path() / "secrets/notes", "");
+    WriteFile(assets / "content/Assets/Res/empty.txt", "");
+    EXPECT_EQ(Publish({"--content-version", "7"}), 0) << output;
 }
 
 // A packer asked for both fails whole or succeeds whole: devices of an app that was not packed must not be served the

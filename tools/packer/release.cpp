@@ -58,7 +58,8 @@ void CheckIsNoSecret(const fs::path& file, std::span<const fs::path> secrets) {
         if (fs::equivalent(file, secret, unreadable)) {
             throw DataError(Format("{0} is the file {1}, a secret that must not ship", file.string(), secret.string()));
         }
-        if (fs::file_size(file) == fs::file_size(secret, unreadable) && ReadFile(file) == ReadFile(secret)) {
+        const uintmax_t size = fs::file_size(file);
+        if (size > 0 && size == fs::file_size(secret, unreadable) && ReadFile(file) == ReadFile(secret)) {
             throw DataError(
                 Format("{0} is a copy of {1}, a secret that must not ship", file.string(), secret.string()));
         }

@@ -15,7 +15,8 @@ using AssetFiles = std::map<std::string, Platform::Bytes>;
 /// Every file in and below a folder, by its path from there. A folder that does not exist has none, but one that is a
 /// link to nothing is refused. A link to a file in the folder is read as that file. Throws `DataError`, naming the
 /// file, for a name that is not UTF-8, a link that leads outside the folder, to a folder or to nothing, anything that
-/// is neither a file nor a folder, and a file that is one of `secrets` under another name, as a hard link is.
+/// is neither a file nor a folder, and a file that is one of `secrets` under another name, as a hard link is, or a copy
+/// of one.
 AssetFiles ReadAssetFiles(const std::filesystem::path& folder, std::span<const std::filesystem::path> secrets = {});
 
 /// The folder, below the one served at the resource base URL, in which one version of the app looks for content.
