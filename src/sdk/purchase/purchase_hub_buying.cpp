@@ -179,8 +179,9 @@ bool PurchaseHub::ResumeOwnedProduct(const ProductPtr& product, const std::strin
         const auto alive = hub.lock();
         if (!alive || order->IsPaid() || order->Deleted) return;
         const std::string& id = product->definition.id;
-        if (const PurchaseAction launch = alive->_actions->TakeLaunch(id); launch.IsLive())
+        if (const PurchaseAction launch = alive->_actions->TakeLaunch(id); launch.IsLive()) {
             launch(false, id, product, "", DuplicateTransaction, false, order->UserData);
+        }
     });
     return true;
 }
